@@ -1,0 +1,150 @@
+#include "core/base/chain.h"
+#include "core/base/core_helpers.h"
+#include "core/base/counted_string.h"
+#include "core/base/wait_cursor.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace ot {
+namespace {
+
+struct TNum : TListNode {
+    int Key, Id;
+    TNum(int k, int id) : Key(k), Id(id) {}
+};
+
+std::vector<int> Ids(const TChain<TNum>& chain) {
+    std::vector<int> ids;
+    for (const auto& n : chain) ids.push_back(n.Id);
+    return ids;
+}
+
+void ExpectConsistent(const TChain<TNum>& chain) {
+    const TListNode* prev = nullptr;
+    std::size_t count = 0;
+    for (const TNum* n = chain.First(); n; n = TChain<TNum>::NextOf(n)) {
+        EXPECT_EQ(n->Prev, prev);
+        prev = n;
+        ++count;
+    }
+    EXPECT_EQ(prev, chain.Last());
+    EXPECT_EQ(count, chain.Size());
+}
+
+TEST(Chain, InsertUnlinkAndSplice) {
+    TChain<TNum> chain;
+    chain.EmplaceBack(0, 2);
+    chain.EmplaceFront(0, 1);
+    TNum* three = chain.EmplaceBack(0, 3);
+    chain.InsertAfter(chain.First(), std::make_unique<TNum>(0, 9));
+    EXPECT_EQ(Ids(chain), (std::vector<int>{1, 9, 2, 3}));
+    auto taken = chain.Unlink(three);
+    EXPECT_EQ(taken->Id, 3);
+    chain.Erase(chain.First());
+    EXPECT_EQ(Ids(chain), (std::vector<int>{9, 2}));
+    TChain<TNum> other;
+    other.EmplaceBack(0, 5);
+    chain.Splice(std::move(other));
+    EXPECT_TRUE(other.Empty());
+    EXPECT_EQ(Ids(chain), (std::vector<int>{9, 2, 5}));
+    ExpectConsistent(chain);
+    auto it = chain.end();
+    --it;
+    EXPECT_EQ(it->Id, 5);
+}
+
+// The mesh sort deals alternately onto two reversed halves and takes B's head on ties; the
+// order of equal keys is therefore fixed by that rule and not by the input order.
+TEST(Chain, SortFollowsTheDealAndTieRule) {
+    TChain<TNum> chain;
+    for (int i = 1; i <= 5; ++i) chain.EmplaceBack(0, i);
+    chain.Sort([](const TNum& a, const TNum& b) { return a.Key < b.Key; });
+    // [1..5] -> A = (5,3,1), B = (4,2); A -> (1),(3) -> A'=(1) B'=(3) ... worked out by hand:
+    // sort(5,3,1): A=(1,5) B=(3) -> sort(1,5): A=(1) B=(5) -> ties take B: (5,1); merge with (3): (3,5,1)
+    // sort(4,2): A=(4) B=(2) -> (2,4); merge (3,5,1) with (2,4): 2,4,3,5,1
+    EXPECT_EQ(Ids(chain), (std::vector<int>{2, 4, 3, 5, 1}));
+    ExpectConsistent(chain);
+
+    TChain<TNum> keyed;
+    int keys[] = {5, 1, 4, 1, 3, 9, 2, 6};
+    for (int i = 0; i < 8; ++i) keyed.EmplaceBack(keys[i], i);
+    keyed.Sort([](const TNum& a, const TNum& b) { return a.Key < b.Key; });
+    std::vector<int> sorted;
+    for (const auto& n : keyed) sorted.push_back(n.Key);
+    EXPECT_EQ(sorted, (std::vector<int>{1, 1, 2, 3, 4, 5, 6, 9}));
+    ExpectConsistent(keyed);
+}
+
+TEST(CountedString, LayoutLimitsAndEmpty) {
+    TBinaryWriter out;
+    WriteCountedString(out, "abc");
+    WriteCountedString(out, "");
+    WriteCountedString(out, "ä");
+    EXPECT_TRUE(out.Ok());
+    EXPECT_EQ(out.Bytes(), (std::vector<std::uint8_t>{3, 0, 'a', 'b', 'c', 0, 0, 1, 0, 0xE4}));
+    TBinaryReader in(out.Bytes());
+    EXPECT_EQ(ReadCountedString(in), "abc");
+    EXPECT_EQ(ReadCountedString(in), "");
+    EXPECT_EQ(ReadCountedString(in), "ä");
+    EXPECT_FALSE(ReadCountedString(in));
+
+    TBinaryWriter tooLong;
+    WriteCountedString(tooLong, std::string(256, 'x'));
+    EXPECT_FALSE(tooLong.Ok());
+    std::vector<std::uint8_t> bad = {0x00, 0x01, 'x'}; // length 256
+    TBinaryReader badIn(bad);
+    EXPECT_FALSE(ReadCountedString(badIn));
+    std::vector<std::uint8_t> shortRead = {5, 0, 'a', 'b'};
+    TBinaryReader shortIn(shortRead);
+    EXPECT_FALSE(ReadCountedString(shortIn));
+}
+
+struct TFakeCursor : TCursorHost {
+    int Next = 100;
+    std::vector<int> Restored;
+    int Shown = 0;
+    int ShowWait() override { return ++Shown, Next++; }
+    void Restore(int token) override { Restored.push_back(token); }
+};
+
+TEST(WaitCursor, TenLevelsAreSavedDeeperOnlyCount) {
+    TFakeCursor host;
+    SetCursorHost(&host);
+    for (int i = 0; i < 11; ++i) PushWaitCursor();
+    EXPECT_EQ(host.Shown, 10);
+    for (int i = 0; i < 11; ++i) PopWaitCursor();
+    EXPECT_EQ(host.Restored, (std::vector<int>{109, 108, 107, 106, 105, 104, 103, 102, 101, 100}));
+    PopWaitCursor();  // unmatched: depth -1, nothing restored
+    PushWaitCursor(); // back to 0 without an hourglass
+    EXPECT_EQ(host.Shown, 10);
+    EXPECT_EQ(WaitCursorDepth(), 0);
+    {
+        TWaitCursor scoped;
+        EXPECT_EQ(WaitCursorDepth(), 1);
+    }
+    EXPECT_EQ(WaitCursorDepth(), 0);
+    SetCursorHost(nullptr);
+}
+
+TEST(CoreHelpers, PrefixRefractionAndFiles) {
+    EXPECT_EQ(CommonPrefixEnd("abc", "xbc"), 1);
+    EXPECT_EQ(CommonPrefixEnd("ABc", "abD"), 2);
+    EXPECT_EQ(CommonPrefixEnd("abc", "abc"), 2);
+    EXPECT_EQ(CommonPrefixEnd("", ""), -1);
+    TLuftbrechungszahl n;
+    EXPECT_DOUBLE_EQ(n.Get(), 1.000293);
+    EXPECT_TRUE(n.Set(1.0));
+    EXPECT_TRUE(n.Set(10.0));
+    EXPECT_FALSE(n.Set(0.999999));
+    EXPECT_FALSE(n.Set(10.000001));
+    EXPECT_EQ(n.Get(), 10.0);
+    EXPECT_FALSE(FileExists("/no/such/file"));
+    EXPECT_TRUE(FileExists("/proc/self/exe"));
+    EXPECT_TRUE(DirectoryExists("/"));
+    EXPECT_DOUBLE_EQ(Log2(8.0), 3.0);
+}
+
+} // namespace
+} // namespace ot

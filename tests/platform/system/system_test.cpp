@@ -1,0 +1,196 @@
+#include "platform/system/binary_io.h"
+#include "platform/system/data_files.h"
+#include "platform/system/file_io.h"
+#include "platform/system/numbers.h"
+#include "platform/system/text_codec.h"
+#include "platform/system/win_ini.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <fstream>
+#include <sys/stat.h>
+
+namespace ot {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TTempDir {
+    fs::path Path;
+    TTempDir() {
+        std::string pattern = (fs::temp_directory_path() / "ot-test-XXXXXX").string();
+        Path = ::mkdtemp(pattern.data());
+    }
+    ~TTempDir() {
+        std::error_code ec;
+        fs::permissions(Path, fs::perms::owner_all, ec);
+        fs::remove_all(Path, ec);
+    }
+};
+
+std::string ReadText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::span<const std::uint8_t> Bytes(std::string_view s) {
+    return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+TEST(BinaryIo, RoundTripAndStickyFailure) {
+    TBinaryWriter out;
+    out << std::uint8_t{7} << std::int16_t{-2} << std::uint32_t{0xA1B2C3D4} << 1.5 << Flag16{true};
+    EXPECT_EQ(out.Size(), 1u + 2 + 4 + 8 + 2);
+    EXPECT_EQ(out.Bytes()[1], 0xFE); // little-endian
+    EXPECT_EQ(out.Bytes()[3], 0xD4);
+
+    TBinaryReader in(out.Bytes());
+    EXPECT_EQ(in.Read<std::uint8_t>(), 7);
+    EXPECT_EQ(in.Read<std::int16_t>(), -2);
+    EXPECT_EQ(in.Read<std::uint32_t>(), 0xA1B2C3D4u);
+    EXPECT_EQ(in.Read<double>(), 1.5);
+    Flag16 flag;
+    in >> flag;
+    EXPECT_TRUE(flag.Value);
+    EXPECT_TRUE(in.Ok());
+    EXPECT_EQ(in.Read<std::uint16_t>(), 0); // past the end: zero and failed
+    EXPECT_FALSE(in.Ok());
+    in.Seek(0);
+    EXPECT_EQ(in.Read<std::uint8_t>(), 0); // stays failed
+}
+
+TEST(TextCodec, Windows1252RoundTrip) {
+    std::string utf8 = "Größe € ‰ Ÿ";
+    auto encoded = Utf8ToCp1252(utf8);
+    ASSERT_TRUE(encoded);
+    EXPECT_EQ(*encoded, "Gr\xF6\xDF"
+                        "e \x80 \x89 \x9F");
+    EXPECT_EQ(Cp1252ToUtf8(*encoded), utf8);
+    EXPECT_FALSE(Utf8ToCp1252("日本")); // no Windows-1252 form
+    EXPECT_FALSE(Utf8ToCp1252("\xC3")); // cut-off sequence
+    for (int b = 0; b < 256; ++b) {     // every byte survives
+        std::string one(1, static_cast<char>(b));
+        EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(one)), one) << b;
+    }
+}
+
+TEST(Numbers, ParseAndFormatIgnoreTheLocale) {
+    const char* german = std::setlocale(LC_ALL, "de_DE.UTF-8");
+    struct TCase {
+        const char* Text;
+        std::optional<double> Value;
+    } cases[] = {{"1.5", 1.5}, {" -2.25 ", -2.25}, {"+3", 3.0},   {"1,5", std::nullopt}, {"", {}},
+                 {"nan", {}},  {"inf", {}},        {"1e400", {}}, {"1e-3", 1e-3},        {"12abc", {}}};
+    for (const auto& c : cases) EXPECT_EQ(ParseDouble(c.Text), c.Value) << c.Text;
+    EXPECT_EQ(FormatDouble(0.1), "0.1");
+    EXPECT_EQ(FormatFixed(2.5, 2), "2.50");
+    EXPECT_EQ(ParseInteger("32767", -32768, 32767), 32767);
+    EXPECT_FALSE(ParseInteger("32768", -32768, 32767));
+    EXPECT_FALSE(ParseInteger("1.0"));
+    std::setlocale(LC_ALL, "C");
+    if (!german) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+}
+
+TEST(SaveFile, WritesAndKeepsBackup) {
+    TTempDir dir;
+    fs::path target = dir.Path / "szene.szn";
+    ASSERT_TRUE(SaveFile(target, Bytes("first"), TBackup::Keep));
+    EXPECT_FALSE(fs::exists(dir.Path / "szene.bak"));
+    ASSERT_TRUE(SaveFile(target, Bytes("second"), TBackup::Keep));
+    EXPECT_EQ(ReadText(target), "second");
+    EXPECT_EQ(ReadText(dir.Path / "szene.bak"), "first");
+    ASSERT_TRUE(SaveFile(target, Bytes("third"), TBackup::None));
+    EXPECT_EQ(ReadText(dir.Path / "szene.bak"), "first");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path), fs::directory_iterator()), 2); // no temporaries
+}
+
+TEST(SaveFile, FailureChangesNothing) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write into read-only folders";
+    TTempDir dir;
+    fs::path target = dir.Path / "szene.szn";
+    ASSERT_TRUE(SaveFile(target, Bytes("good"), TBackup::Keep));
+    ASSERT_TRUE(SaveFile(target, Bytes("better"), TBackup::Keep));
+    fs::permissions(dir.Path, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(SaveFile(target, Bytes("lost"), TBackup::Keep));
+    EXPECT_FALSE(SaveFile(target, Bytes("lost"), TBackup::Keep));
+    EXPECT_EQ(ReadText(target), "better");
+    EXPECT_EQ(ReadText(dir.Path / "szene.bak"), "good");
+}
+
+TEST(SaveFile, TargetThatCannotBeReplacedStaysAsItWas) {
+    TTempDir dir;
+    fs::path target = dir.Path / "szene.szn";
+    fs::create_directories(target / "inside");
+    EXPECT_FALSE(SaveFile(target, Bytes("x"), TBackup::Keep));
+    EXPECT_FALSE(SaveFile(target, Bytes("x"), TBackup::None));
+    EXPECT_TRUE(fs::is_directory(target / "inside"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path), fs::directory_iterator()), 1);
+}
+
+TEST(SaveFile, MissingFolderFails) {
+    TTempDir dir;
+    EXPECT_FALSE(SaveFile(dir.Path / "no" / "such.szn", Bytes("x")));
+}
+
+TEST(WinIni, KeepsForeignKeysAndMatchesWithoutCase) {
+    TTempDir dir;
+    fs::path path = dir.Path / "WIN.INI";
+    {
+        std::ofstream f(path, std::ios::binary);
+        f << "; comment\r\n[windows]\r\nload=\r\n\r\n[Orvalis "
+             "Tavo]\r\nPriority=Low\r\nFremd=bleibt\r\n\r\n[Other]\r\nx=1\r\n";
+    }
+    TWinIni ini(path);
+    EXPECT_EQ(ini.Get("orvalis tavo", "PRIORITY"), "Low");
+    EXPECT_FALSE(ini.Get("Orvalis Tavo", "x"));
+    ini.Set("Orvalis Tavo", "Priority", "High");
+    ini.Set("Orvalis Tavo", "Shadows", "On");
+    ini.Set("Scenova", "LastFontData", "Größe");
+    ASSERT_TRUE(ini.Save());
+
+    TWinIni again(path);
+    EXPECT_EQ(again.Get("Orvalis Tavo", "Priority"), "High");
+    EXPECT_EQ(again.Get("Orvalis Tavo", "Shadows"), "On");
+    EXPECT_EQ(again.Get("Orvalis Tavo", "Fremd"), "bleibt");
+    EXPECT_EQ(again.Get("Other", "x"), "1");
+    EXPECT_EQ(again.Get("Scenova", "LastFontData"), "Größe");
+    std::string text = ReadText(path);
+    EXPECT_NE(text.find("; comment"), std::string::npos);
+    EXPECT_NE(text.find("Gr\xF6\xDF"
+                        "e"),
+              std::string::npos);
+    EXPECT_LT(text.find("Shadows=On"), text.find("[Other]"));
+}
+
+TEST(WinIni, DefaultPathFollowsXdg) {
+    ::setenv("XDG_CONFIG_HOME", "/tmp/xdg-test", 1);
+    EXPECT_EQ(TWinIni::DefaultPath(), fs::path("/tmp/xdg-test/orvalis-tavo/WIN.INI"));
+    ::unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(DataFiles, BareNameFallsBackToUserCopyOfShippedFile) {
+    TTempDir dir;
+    fs::create_directories(dir.Path / "shipped");
+    fs::create_directories(dir.Path / "cwd");
+    { std::ofstream(dir.Path / "shipped" / "standard.ofb") << "lib"; }
+    SetShippedDataDirectory(dir.Path / "shipped");
+    ::setenv("XDG_DATA_HOME", (dir.Path / "data").c_str(), 1);
+    auto old = fs::current_path();
+    fs::current_path(dir.Path / "cwd");
+
+    fs::path resolved = ResolveDataFile("standard.ofb");
+    EXPECT_EQ(resolved, dir.Path / "data" / "orvalis-tavo" / "standard.ofb");
+    EXPECT_EQ(ReadText(resolved), "lib");
+    { std::ofstream("standard.ofb") << "local"; }
+    EXPECT_EQ(ResolveDataFile("standard.ofb"), fs::path("standard.ofb"));
+    EXPECT_EQ(ResolveDataFile("/abs/x.ofb"), fs::path("/abs/x.ofb"));
+
+    fs::current_path(old);
+    ::unsetenv("XDG_DATA_HOME");
+    SetShippedDataDirectory({});
+}
+
+} // namespace
+} // namespace ot
