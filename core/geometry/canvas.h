@@ -1,0 +1,46 @@
+#pragma once
+// What the model needs of a drawing surface and of a view's projection; the views and the
+// camera-view renderer implement them. Device coordinates are 32-bit; the surface clips.
+
+#include <cstdint>
+#include <span>
+
+namespace ot {
+
+struct TPoint32 {
+    std::int32_t x = 0, y = 0;
+    bool operator==(const TPoint32&) const = default;
+};
+
+struct TRgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const TRgb&) const = default;
+};
+
+// The display modes of the views and the camera view, with their command ids.
+enum class TDisplayMode : std::int16_t {
+    FullWireFrame = 175,
+    EveryThirdLine = 176,
+    BoundingBoxes = 177,
+    PainterWhite = 199,
+    PainterShaded = 200,
+};
+
+class TCanvas {
+public:
+    virtual ~TCanvas() = default;
+    // Lines use the surface's current pen.
+    virtual void MoveTo(TPoint32 p) = 0;
+    virtual void LineTo(TPoint32 p) = 0;
+    // A filled polygon (winding fill) with the current pen as outline.
+    virtual void Polygon(std::span<const TPoint32> points, TRgb fill) = 0;
+};
+
+class TViewProjection {
+public:
+    virtual ~TViewProjection() = default;
+    // The client point of a world point in the view.
+    virtual TPoint32 ProjectPoint(double x, double y, double z) const = 0;
+};
+
+} // namespace ot
