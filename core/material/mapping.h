@@ -1,0 +1,57 @@
+#pragma once
+// TMapping: an image mapping of a material (texture or bump) or of the background: the bitmap
+// file, its tiling and the projection that lays it onto the surface.
+
+#include "core/geometry/vektor.h"
+#include "core/material/mapping_placement.h"
+#include "platform/system/binary_io.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace ot {
+
+enum class TProjection : std::int16_t { Plane = 1, Sphere = 2, Cylinder = 3 };
+
+class TMapping {
+public:
+    // Stored size without the characters of the bitmap file name.
+    static constexpr std::size_t RecordSizeWithoutName = 246;
+
+    TProjection Projection = TProjection::Plane;
+    // The BMP file of the image, a bare name or a path; UTF-8 here, at most 255 bytes of
+    // Windows-1252 in the file.
+    std::string BitmapName;
+    // Repetitions of the image along the projection's first and second direction; the file
+    // keeps them as whole numbers.
+    double TilingX = 1.0;
+    double TilingY = 1.0;
+    // Keep the image's proportions (the background derives its tiling y from it).
+    bool KeepAspect = true;
+    TMappingPlacement Placement;
+    // Carried, copied and stored; nothing computes with it.
+    TVektor Reference{0, 0, 0};
+    // Extent of the projected image along the placement's axes (the plane projection uses it);
+    // the background keeps the rendered image's width and height here.
+    TVektor ImageSize{0, 0, 0};
+
+    TMapping() = default;
+    TMapping(const TMapping& other) = default;
+    TMapping& operator=(const TMapping& other) = default;
+
+    // Compares the stored fields.
+    bool operator==(const TMapping& o) const;
+
+    // Reads the mapping record (placement first). False (the reader failed) on a short read, a
+    // non-finite value or a file name longer than 255 bytes; fields read before keep their new
+    // values.
+    bool Read(TBinaryReader& in);
+    // Fails the writer when the file name has no Windows-1252 form or is longer than 255 bytes.
+    void Write(TBinaryWriter& out) const;
+
+    // A tiling as the file stores it: truncated toward zero, its low 16 bits.
+    static std::int16_t TilingField(double tiling);
+};
+
+} // namespace ot
