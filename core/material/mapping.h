@@ -8,7 +8,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace ot {
 
@@ -52,6 +55,25 @@ public:
 
     // A tiling as the file stores it: truncated toward zero, its low 16 bits.
     static std::int16_t TilingField(double tiling);
+
+    // A surface normal whose local components are all within this of zero is taken as
+    // parallel to the axis left over, and extents up to it as empty.
+    static constexpr double DirectionTolerance = 1e-5;
+
+    // Where a surface point with its normal lies in the image, (0, 0) to (1, 1) across one tile,
+    // before tiling. None for a projection or plane outside the enumeration and for a placement
+    // too small to give a finite position.
+    std::optional<TVektor2D> TextureCoordinates(const TVektor& point, const TVektor& normal) const;
+
+    // A bounding box, minimum and maximum corner.
+    using TBox = std::pair<TVektor, TVektor>;
+    // Lays the projection onto a body for a render: the frame goes to the centre of the body's
+    // bounding box with the body's own axes; a plane projection takes the body's extent in that
+    // frame (from boxInFrame) as its image size, a cylinder its width and height; with keep
+    // aspect tiling y follows from tiling x. False when keep aspect meets an extent of at most
+    // DirectionTolerance, which leaves no image to map.
+    bool PlaceOnBody(const TBox& bounds, const TKoordSystem& bodyFrame,
+                     const std::function<TBox(const TKoordSystem&)>& boxInFrame);
 };
 
 } // namespace ot
