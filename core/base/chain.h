@@ -16,6 +16,27 @@ struct TListNode {
     TListNode* Next = nullptr;
 };
 
+// The list sort of the mesh code on an array: deal the elements alternately onto two halves
+// (each half in reverse dealing order), sort both, merge them; the head of A is taken when
+// takeA(a, b) holds, otherwise the head of B, so of two equal keys the one from B comes first.
+// scratch holds n elements; callers that compare precomputed keys sort (key, node) pairs with it.
+template <class E, class TakeA>
+void DealMergeSort(E* v, E* scratch, std::size_t n, TakeA& takeA) {
+    if (n < 2) return;
+    // Dealing onto the front of A and B: A gets v[0], v[2], ... in reverse, B v[1], v[3], ...
+    std::size_t na = (n + 1) / 2, nb = n / 2;
+    for (std::size_t i = 0; i < na; ++i) scratch[na - 1 - i] = v[2 * i];
+    for (std::size_t i = 0; i < nb; ++i) scratch[na + nb - 1 - i] = v[2 * i + 1];
+    DealMergeSort(scratch, v, na, takeA);
+    DealMergeSort(scratch + na, v + na, nb, takeA);
+    E* a = scratch;
+    E* b = scratch + na;
+    std::size_t i = 0, j = 0, k = 0;
+    while (i < na && j < nb) v[k++] = takeA(a[i], b[j]) ? a[i++] : b[j++];
+    while (i < na) v[k++] = a[i++];
+    while (j < nb) v[k++] = b[j++];
+}
+
 template <class T>
 class TChain {
 public:
@@ -186,38 +207,19 @@ public:
         Tail = prev;
     }
 
-    // The list sort of the mesh code: deal the nodes alternately onto two halves (each half in
-    // reverse dealing order), sort both, merge them; the head of A is taken when takeA(a, b)
-    // holds, otherwise the head of B, so of two equal keys the one from B comes first. The
-    // resulting order is part of the file and picture results, so it must not be replaced by
-    // another sort.
+    // The list sort of the mesh code (DealMergeSort below): the resulting order is part of the
+    // file and picture results, so it must not be replaced by another sort.
     template <class TakeA>
     void Sort(TakeA takeA) {
         if (Count < 2) return;
         std::vector<T*> nodes = Nodes();
         std::vector<T*> scratch(nodes.size());
-        SortRange(nodes.data(), scratch.data(), nodes.size(), takeA);
+        auto takeNode = [&takeA](const T* a, const T* b) { return takeA(*a, *b); };
+        DealMergeSort(nodes.data(), scratch.data(), nodes.size(), takeNode);
         Relink(nodes);
     }
 
 private:
-    template <class TakeA>
-    static void SortRange(T** v, T** scratch, std::size_t n, TakeA& takeA) {
-        if (n < 2) return;
-        // Dealing onto the front of A and B: A gets v[0], v[2], ... in reverse, B v[1], v[3], ...
-        std::size_t na = (n + 1) / 2, nb = n / 2;
-        for (std::size_t i = 0; i < na; ++i) scratch[na - 1 - i] = v[2 * i];
-        for (std::size_t i = 0; i < nb; ++i) scratch[na + nb - 1 - i] = v[2 * i + 1];
-        SortRange(scratch, v, na, takeA);
-        SortRange(scratch + na, v + na, nb, takeA);
-        T** a = scratch;
-        T** b = scratch + na;
-        std::size_t i = 0, j = 0, k = 0;
-        while (i < na && j < nb) v[k++] = takeA(*a[i], *b[j]) ? a[i++] : b[j++];
-        while (i < na) v[k++] = a[i++];
-        while (j < nb) v[k++] = b[j++];
-    }
-
     T* Head = nullptr;
     T* Tail = nullptr;
     std::size_t Count = 0;

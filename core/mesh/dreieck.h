@@ -1,0 +1,38 @@
+#pragma once
+// TDreieck: a triangle of a net over three vertices of the same net, in winding order.
+
+#include "core/base/chain.h"
+#include "core/mesh/punkt.h"
+
+#include <array>
+#include <cstdint>
+
+namespace ot {
+
+class TDreieck : public TListNode {
+public:
+    static constexpr int CornerCount = 3;
+
+    TDreieck() = default;
+    TDreieck(TPunkt* p1, TPunkt* p2, TPunkt* p3) : Corners{p1, p2, p3} {}
+
+    // Corner i, 0-based. Constness is deep: through a const triangle its vertices are const,
+    // so that a net's vertex positions change only through the net's editing access.
+    const TPunkt* Corner(int i) const { return Corners[static_cast<std::size_t>(i)]; }
+    TPunkt* Corner(int i) { return Corners[static_cast<std::size_t>(i)]; }
+    const TVektor& Position(int i) const { return Corners[static_cast<std::size_t>(i)]->Position; }
+    void SetCorner(int i, TPunkt* p) { Corners[static_cast<std::size_t>(i)] = p; }
+    bool Uses(const TPunkt* p) const { return Corners[0] == p || Corners[1] == p || Corners[2] == p; }
+
+    // The order of the triangle sorts, by the current sort parameters (see mesh_sort.h).
+    bool Less(const TDreieck& other) const;
+    bool Greater(const TDreieck& other) const;
+
+    TVektor FaceNormal;             // set by TNetzKoerper::ComputeFaceNormals
+    std::uint8_t MarkedCorners = 0; // corners marked in the mesh editor, 0..3
+
+private:
+    std::array<TPunkt*, CornerCount> Corners{};
+};
+
+} // namespace ot
