@@ -1,0 +1,18 @@
+#pragma once
+// TFrameObserver: what frame stepping tells the window attached to the scene, so that the
+// other views can redraw what moves.
+
+namespace ot {
+
+class TKoerper;
+
+class TFrameObserver {
+public:
+    virtual ~TFrameObserver() = default;
+    // The object is about to change or has just changed: the area it covers is to be drawn anew.
+    virtual void ObjectMoving(TKoerper& object) = 0;
+    // The scene now shows another frame.
+    virtual void FrameChanged() = 0;
+};
+
+} // namespace ot
