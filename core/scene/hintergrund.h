@@ -1,0 +1,41 @@
+#pragma once
+// THintergrund: the scene's background, the colour a ray takes when it meets no body, with an
+// optional bitmap tiled over the image and added to the colour.
+
+#include "core/material/mapping.h"
+#include "core/material/material_component.h"
+#include "core/mesh/koerper.h"
+
+namespace ot {
+
+class THintergrund : public TKoerper {
+public:
+    // The stored kind of a background: the shading gives such an object its colour alone.
+    static constexpr std::int16_t StoredKindValue = 1;
+    // Size of the background record with an empty bitmap file name.
+    static constexpr std::size_t RecordSizeWithoutName =
+        24 + TMaterialComponent::RecordSize + TMapping::RecordSizeWithoutName;
+
+    THintergrund();
+    THintergrund(double r, double g, double b);
+
+    // The background of the oldest scene layout: its colour alone.
+    bool Read(TBinaryReader& in) override;
+    // The background record: colour, bitmap switch, bitmap mapping; it has no body record.
+    void Write(TBinaryWriter& out) const override;
+    bool ReadRecord(TBinaryReader& in);
+    std::int16_t GetKind() const override { return kind::Background; }
+
+    void SetColor(double r, double g, double b) { Color = {r, g, b}; }
+    TVektor GetColor() const { return Color; }
+    void CopyFrom(const THintergrund& other);
+
+    TVektor GetColorAt(const TRay& ray, const THitInfo& hit) const override;
+
+    TVektor Color{0, 0, 0};
+    // Its flag switches the bitmap on; its colour is carried, not used.
+    TMaterialComponent BitmapSwitch;
+    TMapping Bitmap;
+};
+
+} // namespace ot
