@@ -1,0 +1,26 @@
+#pragma once
+// TDesignerSettings: the program settings with the marking mode, held by both programs for
+// their whole run.
+
+#include "core/settings/program_settings.h"
+
+#include <cstdint>
+
+namespace ot {
+
+// How lights and the camera move, with the command ids of the two modes: in Pivot mode a moved
+// light or camera takes its hierarchy descendants along.
+enum class TMarkierungsweise : std::int16_t { Standard = 171, Pivot = 191 };
+
+class TDesignerSettings : public TProgramSettings {
+public:
+    // Marking mode Standard; never reads or writes WIN.INI.
+    TDesignerSettings() = default;
+    explicit TDesignerSettings(std::filesystem::path profile);
+    // Writes the marking mode and the program keys back (see TProgramSettings).
+    ~TDesignerSettings() override;
+
+    TMarkierungsweise Markierungsweise = TMarkierungsweise::Standard;
+};
+
+} // namespace ot
