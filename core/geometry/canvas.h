@@ -3,6 +3,7 @@
 // camera-view renderer implement them. Device coordinates are 32-bit; the surface clips.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace ot {
@@ -10,6 +11,12 @@ namespace ot {
 struct TPoint32 {
     std::int32_t x = 0, y = 0;
     bool operator==(const TPoint32&) const = default;
+};
+
+// A device rectangle; right and bottom are exclusive.
+struct TRect32 {
+    std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+    bool operator==(const TRect32&) const = default;
 };
 
 struct TRgb {
@@ -34,6 +41,14 @@ public:
     virtual void LineTo(TPoint32 p) = 0;
     // A filled polygon (winding fill) with the current pen as outline.
     virtual void Polygon(std::span<const TPoint32> points, TRgb fill) = 0;
+    // The same without outline.
+    virtual void FillPolygon(std::span<const TPoint32> points, TRgb fill) = 0;
+    // The rectangle between two corners (in any order; the larger x and y are exclusive),
+    // outlined with the current pen and filled with the given colour, or with the surface's own
+    // brush when none is given.
+    virtual void Rectangle(TPoint32 a, TPoint32 b, std::optional<TRgb> fill) = 0;
+    // Limits every later drawing to the rectangle until another one is set.
+    virtual void SetClipRect(const TRect32& rect) = 0;
 };
 
 class TViewProjection {

@@ -1,45 +1,20 @@
 #include "ffmpeg_decode.h"
 #include "render/avi_writer.h"
+#include "test_files.h"
 
 #include "platform/system/file_io.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <cstring>
 #include <fstream>
-#include <sys/resource.h>
 
 namespace ot {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct TAviDir {
-    fs::path Path;
-    TAviDir() {
-        std::string pattern = (fs::temp_directory_path() / "ot-avi-XXXXXX").string();
-        Path = ::mkdtemp(pattern.data());
-    }
-    ~TAviDir() {
-        std::error_code ec;
-        fs::remove_all(Path, ec);
-    }
-};
-
-// A little-endian view of a whole file.
-struct TFileView {
-    std::vector<std::uint8_t> Bytes;
-    explicit TFileView(const fs::path& p) : Bytes(ReadFileBytes(p).value_or(std::vector<std::uint8_t>{})) {}
-    std::uint32_t U32(std::size_t at) const {
-        std::uint32_t v = 0;
-        if (at + 4 <= Bytes.size()) std::memcpy(&v, Bytes.data() + at, 4);
-        return v;
-    }
-    std::string Id(std::size_t at) const {
-        return at + 4 <= Bytes.size() ? std::string(Bytes.begin() + at, Bytes.begin() + at + 4) : "";
-    }
-};
+using test::TFileView;
+using TAviDir = test::TTestDir;
 
 // A frame whose every pixel differs from its neighbours and from the same pixel of other frames.
 TPackedDib MakeDib24(int w, int h, int frame) {
@@ -258,18 +233,14 @@ TEST(AviWriter, FailuresReachTheCallerAndLeaveNoFile) {
     auto opened = TAviWriter::CreateVideo(path, frame);
     ASSERT_TRUE(opened.Writer);
     ASSERT_EQ(opened.Writer->WriteFrame(frame, AviIndexKeyFrame), TAviResult::Ok);
-    struct rlimit saved {};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 4096 + 8 + 48; // room for the frame, none for the index
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    TAviResult closed = opened.Writer->Close();
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    TAviResult closed;
+    {
+        test::TFileSizeLimit limit(4096 + 8 + 48); // room for the frame, none for the index
+        closed = opened.Writer->Close();
+    }
     EXPECT_EQ(closed, TAviResult::FileError);
     EXPECT_EQ(TFileView(path).Bytes.size(), 3u);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path), fs::directory_iterator()), 1);
+    EXPECT_EQ(dir.Entries(), 1u);
 }
 
 } // namespace
