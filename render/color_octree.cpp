@@ -1,5 +1,7 @@
 #include "render/color_octree.h"
 
+#include "core/image/bmp_file.h"
+
 #include <cmath>
 
 namespace ot {
@@ -9,7 +11,63 @@ int ColorChildIndex(std::uint8_t r, std::uint8_t g, std::uint8_t b, int level) {
     return 4 * ((r >> k) & 1) + 2 * ((g >> k) & 1) + ((b >> k) & 1);
 }
 
+namespace {
+
+constexpr int ReducedBits = 8;
+
+std::string Progress(int row, int height) {
+    return "Generiere RGBOctree: " + std::to_string(100 * row / height) + "%";
+}
+
+std::uint8_t LowByte(std::uint64_t v) { return static_cast<std::uint8_t>(v & 0xFF); }
+
+} // namespace
+
+TColorOctree::TColorOctree(const std::filesystem::path& source, TStatusText status)
+    : Status(std::move(status)) {
+    Report("Lade Bitmap");
+    auto bitmap = TBmpFile::Open(source);
+    if (!bitmap) return;
+    Report("Generiere RGBOctree");
+    const int height = bitmap->GetHeight();
+    for (int y = 0; y < height; ++y) {
+        if (auto row = bitmap->GetRow24(y))
+            for (const TRgb& c : *row) AddColor(c.r, c.g, c.b);
+        Report(Progress(y, height));
+    }
+}
+
 TColorOctree::~TColorOctree() = default;
+
+bool TColorOctree::WriteReduced(const std::filesystem::path& source,
+                                const std::filesystem::path& destination) {
+    if (!Root) return false;
+    Report("Generiere reduzierte Bitmap");
+    auto in = TBmpFile::Open(source);
+    if (!in) return false;
+    const int width = in->GetWidth(), height = in->GetHeight();
+    auto out = TBmpFile::Create(destination, width, height, ReducedBits);
+    if (!out) return false;
+    const int leaves = FillPalette();
+    Report("Erstelle Palette der reduzierten Bitmap");
+    // One entry more than there are leaves; no pixel uses the last one.
+    for (int i = 0; i <= leaves && i < TBmpFile::PaletteEntries; ++i) {
+        const TColorTriple& c = Palette[i];
+        if (!out->SetPaletteEntry(i, TRgb{LowByte(c.R), LowByte(c.G), LowByte(c.B)})) return false;
+    }
+    std::vector<std::uint8_t> indices(static_cast<std::size_t>(width));
+    for (int y = 0; y < height; ++y) {
+        auto row = in->GetRow24(y);
+        if (!row) return false;
+        for (int x = 0; x < width; ++x) {
+            const TRgb& c = (*row)[x];
+            indices[x] = static_cast<std::uint8_t>(Lookup(c.r, c.g, c.b));
+        }
+        if (!out->SetRow8(y, indices)) return false;
+        Report(Progress(y, height));
+    }
+    return out->Save();
+}
 
 void TColorOctree::Report(const std::string& text) const {
     if (Status) Status(text);

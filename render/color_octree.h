@@ -41,12 +41,19 @@ public:
 
     // An empty tree, filled with AddColor.
     TColorOctree() = default;
+    // The tree of every pixel of a 24-bit BMP file; empty when the file cannot be read.
+    explicit TColorOctree(const std::filesystem::path& source, TStatusText status = {});
     ~TColorOctree();
     TColorOctree(const TColorOctree&) = delete;
     TColorOctree& operator=(const TColorOctree&) = delete;
 
     // Inserts one pixel, then reduces until fewer than LeafLimit leaves remain.
     void AddColor(std::uint8_t r, std::uint8_t g, std::uint8_t b);
+
+    // Writes the source (the file the tree was built from) as an 8-bit image of palette
+    // indices, with one black entry after the leaves' colours. False when the tree is empty or
+    // a file cannot be read or written.
+    bool WriteReduced(const std::filesystem::path& source, const std::filesystem::path& destination);
 
     // Numbers the leaves depth first and fills the palette with their mean colours; returns
     // the number of leaves.

@@ -1,4 +1,8 @@
+#include "ffmpeg_decode.h"
 #include "render/color_octree.h"
+#include "test_files.h"
+
+#include "core/image/bmp_file.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +93,68 @@ TEST(ColorOctree, ManyColoursStayBelowTheLimitAndMapToNearColours) {
             EXPECT_LT(std::abs(pg - g), 2 * spread);
             EXPECT_LT(std::abs(pb - 34), 2 * spread);
         }
+}
+
+TEST(ColorOctree, ReducesABmpFileToAnEightBitFileThatOthersOpen) {
+    test::TTestDir dir;
+    const auto source = dir.Path / "tmp00001.bmp";
+    const auto target = dir.Path / "bild.bmp";
+    const int w = 21, h = 20; // 420 colours, more than a palette holds
+    {
+        auto bmp = TBmpFile::Create(source, w, h, 24);
+        ASSERT_TRUE(bmp);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                bmp->SetPixel24(
+                    x, y, TRgb{static_cast<std::uint8_t>(12 * x), static_cast<std::uint8_t>(13 * y), 77});
+        ASSERT_TRUE(bmp->Save());
+    }
+    std::vector<std::string> texts;
+    TColorOctree tree(source, [&](const std::string& t) { texts.push_back(t); });
+    ASSERT_FALSE(tree.Empty());
+    ASSERT_TRUE(tree.WriteReduced(source, target));
+    ASSERT_GE(texts.size(), 4u + 2 * h);
+    EXPECT_EQ(texts[0], "Lade Bitmap");
+    EXPECT_EQ(texts[1], "Generiere RGBOctree");
+    EXPECT_EQ(texts[2], "Generiere RGBOctree: 0%");
+    EXPECT_EQ(texts[1 + h], "Generiere RGBOctree: 95%"); // the last row shows less than 100
+    EXPECT_EQ(texts[2 + h], "Generiere reduzierte Bitmap");
+    EXPECT_EQ(texts[3 + h], "Erstelle Palette der reduzierten Bitmap");
+
+    auto reduced = TBmpFile::Open(target);
+    ASSERT_TRUE(reduced);
+    ASSERT_EQ(reduced->GetBitsPerPixel(), 8);
+    const int leaves = tree.GetLeafCount();
+    EXPECT_EQ(reduced->GetPaletteEntry(leaves), (TRgb{0, 0, 0}));
+    // What another program shows: every pixel in its leaf's mean colour, close to the original.
+    std::vector<std::uint8_t> expected;
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = 0; x < w; ++x) {
+            const auto index = reduced->GetPixel8(x, y);
+            ASSERT_TRUE(index);
+            EXPECT_EQ(*index, tree.Lookup(12 * x, 13 * y, 77));
+            auto c = reduced->GetPaletteEntry(*index);
+            EXPECT_LT(std::abs(c->r - 12 * x) + std::abs(c->g - 13 * y) + std::abs(c->b - 77), 48);
+            expected.insert(expected.end(), {c->r, c->g, c->b});
+        }
+    if (!test::FfmpegAvailable()) GTEST_SKIP() << "ffmpeg is not installed";
+    auto decoded = test::DecodeRgb24(target);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(*decoded, expected);
+}
+
+TEST(ColorOctree, FilesThatCannotBeReadOrWrittenFail) {
+    test::TTestDir dir;
+    TColorOctree missing(dir.Path / "missing.bmp");
+    EXPECT_TRUE(missing.Empty());
+    EXPECT_FALSE(missing.WriteReduced(dir.Path / "missing.bmp", dir.Path / "out.bmp"));
+
+    const auto source = dir.Path / "src.bmp";
+    ASSERT_TRUE(TBmpFile::Create(source, 4, 4, 24));
+    TColorOctree tree(source);
+    EXPECT_FALSE(tree.WriteReduced(source, dir.Path / "no" / "out.bmp"));
+    EXPECT_FALSE(tree.WriteReduced(dir.Path / "gone.bmp", dir.Path / "out.bmp"));
+    EXPECT_EQ(dir.Entries(), 1u);
 }
 
 } // namespace
