@@ -2,11 +2,17 @@
 // THintergrund: the scene's background, the colour a ray takes when it meets no body, with an
 // optional bitmap tiled over the image and added to the colour.
 
+#include "core/image/bmp_file.h"
 #include "core/material/mapping.h"
 #include "core/material/material_component.h"
 #include "core/mesh/koerper.h"
 
+#include <filesystem>
+#include <memory>
+
 namespace ot {
+
+class TUserPrompt;
 
 class THintergrund : public TKoerper {
 public:
@@ -30,12 +36,25 @@ public:
     TVektor GetColor() const { return Color; }
     void CopyFrom(const THintergrund& other);
 
+    // The colour, plus the bitmap's texel at the hit's pixel when the bitmap is on and open.
     TVektor GetColorAt(const TRay& ray, const THitInfo& hit) const override;
+
+    // Opens the bitmap for a render of the given size, when it is switched on and not open yet:
+    // under its own name, then in the mapping directory, then in the current directory. When
+    // none opens, the user is told (with a prompt) and the bitmap is switched off.
+    virtual void PrepareImage(TUserPrompt* prompt, std::int16_t width, std::int16_t height,
+                              const std::filesystem::path& mappingDir);
+    const TBmpFile* OpenBitmap() const { return Image.get(); }
+    // The three names PrepareImage tries, in order.
+    std::vector<std::filesystem::path> BitmapCandidates(const std::filesystem::path& mappingDir) const;
 
     TVektor Color{0, 0, 0};
     // Its flag switches the bitmap on; its colour is carried, not used.
     TMaterialComponent BitmapSwitch;
     TMapping Bitmap;
+
+private:
+    std::unique_ptr<TBmpFile> Image;
 };
 
 } // namespace ot

@@ -1,7 +1,17 @@
 #include "core/scene/marking_mode.h"
 
-namespace ot {
+#include "core/settings/designer_settings.h"
 
-bool PositionMovesChildren() { return false; }
+namespace ot {
+namespace {
+
+const TDesignerSettings* Settings = nullptr;
+
+} // namespace
+
+void SetProgramSettings(const TDesignerSettings* settings) { Settings = settings; }
+const TDesignerSettings* GetProgramSettings() { return Settings; }
+
+bool PositionMovesChildren() { return Settings && Settings->Markierungsweise == TMarkierungsweise::Pivot; }
 
 } // namespace ot

@@ -50,9 +50,10 @@ TSzene::TSzene() {
     Lights.PushBack(std::move(light));
 }
 
-TSzene::TSzene(std::string applicationName, TWinIni& ini) : TSzene() {
+TSzene::TSzene(std::string applicationName, std::filesystem::path profile) : TSzene() {
     ApplicationName = std::move(applicationName);
-    Ini = &ini;
+    Profile = std::move(profile);
+    TWinIni ini(Profile);
     Name = scene_text::NewSceneName;
     Camera.Name = scene_text::CameraName;
     std::string text = ini.Get(ApplicationName, RefractionKey, RefractionFallback);
@@ -61,9 +62,11 @@ TSzene::TSzene(std::string applicationName, TWinIni& ini) : TSzene() {
 }
 
 TSzene::~TSzene() {
-    if (Ini) {
-        Ini->Set(ApplicationName, RefractionKey, FormatFixed(Refraction.Get(), RefractionDecimals));
-        Ini->Save();
+    if (!Profile.empty()) {
+        // Read afresh, so that what was written meanwhile under other keys survives.
+        TWinIni ini(Profile);
+        ini.Set(ApplicationName, RefractionKey, FormatFixed(Refraction.Get(), RefractionDecimals));
+        ini.Save();
     }
     for (TKoerper* object : Objects()) DeleteAnimation(*object);
     DeleteAnimation(World);

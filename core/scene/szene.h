@@ -23,7 +23,6 @@
 namespace ot {
 
 class TUserPrompt;
-class TWinIni;
 
 // The outcome of writing a scene.
 enum class TSaveResult {
@@ -50,8 +49,9 @@ public:
     // The default scene, with one switched-on light.
     TSzene();
     // A new scene of the designer: named "Welt", its camera "Kamera", its light "Lichtquelle 1",
-    // and the refraction index from the program's WIN.INI section, written back on destruction.
-    TSzene(std::string applicationName, TWinIni& ini);
+    // and the refraction index from the program's section of the WIN.INI at the path, written
+    // back there on destruction.
+    TSzene(std::string applicationName, std::filesystem::path profile);
     TSzene(const TSzene&) = delete;
     TSzene& operator=(const TSzene&) = delete;
     ~TSzene();
@@ -128,7 +128,7 @@ private:
 
     // Set for a designer scene: where the refraction index is written back.
     std::string ApplicationName;
-    TWinIni* Ini = nullptr;
+    std::filesystem::path Profile;
     TFrameObserver* ScriptWindow = nullptr;
     bool ScriptLoaded = false;
     TFrameStepper Stepper;

@@ -1,11 +1,16 @@
+#include "core/scene/hintergrund.h"
 #include "core/scene/kamera.h"
 #include "core/scene/lichtquelle.h"
+#include "core/scene/marking_mode.h"
 #include "core/scene/user_prompt.h"
+#include "core/settings/designer_settings.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <unistd.h>
 
 namespace ot {
 namespace {
@@ -239,6 +244,108 @@ TEST(Kamera, TurnViewKeepsThePosition) {
     ExpectNear(camera.Frame.Origin, {100, 100, 100});
     EXPECT_NEAR(camera.GetAimVector().Length(), aim.Length(), 1e-9);
     EXPECT_NEAR(CosAngle(camera.GetAimVector(), aim), std::cos(geom::Pi / 6), 1e-9);
+}
+
+TEST(Lichtquelle, PivotModeMovesDescendantsAlong) {
+    TDesignerSettings settings;
+    for (auto mode : {TMarkierungsweise::Standard, TMarkierungsweise::Pivot}) {
+        settings.Markierungsweise = mode;
+        SetProgramSettings(&settings);
+        TLichtquelle light;
+        TKamera camera;
+        TKoerper child, grandchild;
+        light.Hierarchy.AddChild(&child.Hierarchy);
+        camera.Hierarchy.AddChild(&grandchild.Hierarchy);
+        light.SetPosition(100, 90, 90);
+        camera.SetPosition(100, 100, 110);
+        bool along = mode == TMarkierungsweise::Pivot;
+        EXPECT_EQ(child.Frame.Origin, along ? TVektor(10, 0, 0) : TVektor()) << static_cast<int>(mode);
+        EXPECT_EQ(grandchild.Frame.Origin, along ? TVektor(0, 0, 10) : TVektor()) << static_cast<int>(mode);
+    }
+    SetProgramSettings(nullptr);
+}
+
+struct TempBitmaps {
+    TempBitmaps() {
+        Dir = std::filesystem::temp_directory_path() / ("hintergrund-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(Dir / "bilder");
+        auto bmp = TBmpFile::Create(Dir / "bilder" / "wolke.bmp", 100, 50, 24);
+        for (int x = 0; x < 100; ++x)
+            for (int y = 0; y < 50; ++y) bmp->SetPixel24(x, y, x < 50 ? TRgb{255, 255, 255} : TRgb{0, 0, 0});
+        bmp->Save();
+    }
+    ~TempBitmaps() { std::filesystem::remove_all(Dir); }
+    std::filesystem::path Dir;
+};
+
+TEST(Hintergrund, RecordKindsAndPlainColour) {
+    THintergrund world;
+    EXPECT_EQ(world.Kind(), 1);
+    EXPECT_EQ(world.GetKind(), kind::Background);
+    world.SetColor(0.1, 0.2, 0.3);
+    world.Bitmap.BitmapName = "himmel.bmp";
+    world.BitmapSwitch.Active = true;
+    TBinaryWriter out;
+    world.Write(out);
+    ASSERT_TRUE(out.Ok());
+    EXPECT_EQ(out.Size(), THintergrund::RecordSizeWithoutName + 10);
+    EXPECT_EQ(THintergrund::RecordSizeWithoutName, 296u);
+    TBinaryReader in(out.Bytes());
+    THintergrund back;
+    ASSERT_TRUE(back.ReadRecord(in));
+    EXPECT_EQ(back.GetColor(), TVektor(0.1, 0.2, 0.3));
+    EXPECT_EQ(back.Bitmap, world.Bitmap);
+    EXPECT_TRUE(back.BitmapSwitch.Active);
+    // Without an open bitmap every ray sees the colour.
+    THitInfo hit;
+    hit.Column = 7;
+    EXPECT_EQ(back.GetColorAt(TRay{}, hit), TVektor(0.1, 0.2, 0.3));
+    for (std::size_t cut = 0; cut < out.Size(); ++cut) {
+        TBinaryReader shortIn(std::span<const std::uint8_t>(out.Bytes()).first(cut));
+        THintergrund partial;
+        EXPECT_FALSE(partial.ReadRecord(shortIn)) << cut;
+    }
+}
+
+TEST(Hintergrund, BitmapIsFoundTiledAndAdded) {
+    TempBitmaps files;
+    THintergrund world;
+    world.SetColor(0.5, 0.5, 0.5);
+    world.BitmapSwitch.Active = true;
+    world.Bitmap.BitmapName = "X:\\ALT\\wolke.bmp";
+    world.Bitmap.TilingX = 1;
+    world.Bitmap.KeepAspect = true;
+    auto candidates = world.BitmapCandidates(files.Dir / "bilder");
+    ASSERT_EQ(candidates.size(), 3u);
+    EXPECT_EQ(candidates[1], files.Dir / "bilder" / "wolke.bmp");
+    EXPECT_EQ(candidates[2], std::filesystem::path("wolke.bmp"));
+    world.PrepareImage(nullptr, 200, 200, files.Dir / "bilder");
+    ASSERT_NE(world.OpenBitmap(), nullptr);
+    EXPECT_EQ(world.Bitmap.TilingY, 2.0); // one bitmap pixel covers a square of the image
+    THitInfo hit;
+    hit.Column = 10;
+    EXPECT_EQ(world.GetColorAt(TRay{}, hit), TVektor(1.5, 1.5, 1.5));
+    hit.Column = 150;
+    EXPECT_EQ(world.GetColorAt(TRay{}, hit), TVektor(0.5, 0.5, 0.5));
+    // With two tiles the middle column starts the second tile again.
+    world.Bitmap.TilingX = 2;
+    hit.Column = 100;
+    EXPECT_EQ(world.GetColorAt(TRay{}, hit), TVektor(1.5, 1.5, 1.5));
+
+    struct Prompt : TUserPrompt {
+        std::string text;
+        std::optional<std::string> AskText(std::string_view, std::string_view, std::string_view) override {
+            return std::nullopt;
+        }
+        void ShowMessage(std::string_view, std::string_view t, TMessageIcon) override { text = t; }
+    } prompt;
+    THintergrund missing;
+    missing.BitmapSwitch.Active = true;
+    missing.Bitmap.BitmapName = "/nirgends/regen.bmp";
+    missing.PrepareImage(&prompt, 100, 100, files.Dir);
+    EXPECT_EQ(prompt.text, "Bitmap \"regen.bmp\" kann nicht geladen werden!");
+    EXPECT_FALSE(missing.BitmapSwitch.Active);
+    EXPECT_EQ(missing.OpenBitmap(), nullptr);
 }
 
 } // namespace

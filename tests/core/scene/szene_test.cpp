@@ -55,9 +55,9 @@ struct ScriptedPrompt : TUserPrompt {
 
 TEST(Szene, NewDesignerSceneAndItsRefractionSetting) {
     TempDir dir;
-    TWinIni ini(dir.Path / "WIN.INI");
+    auto profile = dir.Path / "WIN.INI";
     {
-        TSzene scene("Scenova", ini);
+        TSzene scene("Scenova", profile);
         EXPECT_EQ(scene.Name, "Welt");
         EXPECT_EQ(scene.Camera.Name, "Kamera");
         ASSERT_EQ(scene.Lights.Size(), 1u);
@@ -71,13 +71,14 @@ TEST(Szene, NewDesignerSceneAndItsRefractionSetting) {
         EXPECT_EQ(scene.Refraction.Get(), 1.0); // the key is missing
         scene.Refraction.Set(1.333);
     }
-    TWinIni reread(dir.Path / "WIN.INI");
+    TWinIni reread(profile);
     EXPECT_EQ(reread.Get("Scenova", "WorldRefractionConstant", ""), "1.333000");
     // Read as a single-precision number; out of range or no number keeps 1.000293.
     for (auto [text, expected] :
          {std::pair{"1.333000", double(1.333f)}, {"  2.25xyz", 2.25}, {"11", 1.000293}, {"abc", 1.000293}}) {
         reread.Set("Scenova", "WorldRefractionConstant", text);
-        TSzene scene("Scenova", reread);
+        ASSERT_TRUE(reread.Save());
+        TSzene scene("Scenova", profile);
         EXPECT_EQ(scene.Refraction.Get(), expected) << text;
     }
     // Scenes that were not made by the designer write nothing.
