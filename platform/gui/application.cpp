@@ -1,0 +1,109 @@
+#include "platform/gui/application.h"
+
+#include "platform/gui/gui_internal.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStyleFactory>
+#include <QTranslator>
+
+#include <algorithm>
+#include <clocale>
+#include <stdexcept>
+
+namespace ot {
+namespace {
+
+TApplication* TheApplication = nullptr;
+
+} // namespace
+
+struct TApplication::Impl {
+    std::unique_ptr<QApplication> Qt;
+    std::unique_ptr<QTranslator> Translator;
+    std::string Name;
+    std::vector<std::string> Arguments;
+    std::vector<TWindow*> TopLevels; // made with MakeWindow, owned here
+    TWindow* Main = nullptr;
+    bool Running = false;
+};
+
+TApplication::TApplication(int& argc, char** argv, std::string_view programName)
+    : P(std::make_unique<Impl>()) {
+    if (TheApplication) throw std::logic_error("one application per program");
+    P->Name = std::string(programName);
+    for (int i = 1; i < argc; ++i) P->Arguments.emplace_back(argv[i]);
+    // Two instances of one program are told apart by their windows, not by a shared name.
+    QCoreApplication::setApplicationName(ToQt(programName));
+    P->Qt = std::make_unique<QApplication>(argc, argv);
+    // Qt sets the user's locale; every number the programs read or write has a decimal point.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    P->Translator = std::make_unique<QTranslator>();
+    if (P->Translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(P->Translator.get());
+    QApplication::setQuitOnLastWindowClosed(false);
+    TheApplication = this;
+}
+
+TApplication::~TApplication() {
+    // Top-level windows first, newest first, while Qt still stands.
+    while (!P->TopLevels.empty()) delete P->TopLevels.back();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TheApplication = nullptr;
+}
+
+TApplication& TApplication::Instance() {
+    if (!TheApplication) throw std::logic_error("no application");
+    return *TheApplication;
+}
+
+bool TApplication::Exists() { return TheApplication != nullptr; }
+
+const std::string& TApplication::Name() const { return P->Name; }
+const std::vector<std::string>& TApplication::Arguments() const { return P->Arguments; }
+
+void TApplication::SetMainWindow(TWindow& window) { P->Main = &window; }
+TWindow* TApplication::MainWindow() const { return P->Main; }
+
+int TApplication::Run() {
+    if (!P->Main || P->Main->IsDestroyed()) return 0;
+    P->Main->Show();
+    P->Running = true;
+    int code = QApplication::exec();
+    P->Running = false;
+    return code;
+}
+
+void TApplication::Quit(int exitCode) {
+    if (P->Running) QApplication::exit(exitCode);
+}
+
+void TApplication::PumpMessages() {
+    QApplication::processEvents(QEventLoop::AllEvents);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void RegisterTopLevel(TWindow& w) {
+    if (TheApplication) TheApplication->Internal().TopLevels.push_back(&w);
+}
+
+void UnregisterTopLevel(TWindow& w) {
+    if (!TheApplication) return;
+    auto& v = TheApplication->Internal().TopLevels;
+    v.erase(std::remove(v.begin(), v.end(), &w), v.end());
+}
+
+void WindowGone(TWindow& w) {
+    if (!TheApplication) return;
+    auto& p = TheApplication->Internal();
+    if (p.Main == &w) {
+        p.Main = nullptr;
+        TheApplication->Quit(0);
+    }
+}
+
+} // namespace ot

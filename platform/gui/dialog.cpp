@@ -1,0 +1,404 @@
+#include "platform/gui/gui_internal.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace ot {
+namespace {
+
+// The size of a message picture on screen: the 24 x 24 artwork at twice its grid.
+constexpr int PictureSize = 48;
+constexpr int DialogMargin = 11;
+
+Qt::Alignment ToQtAlign(TAlign a) {
+    switch (a) {
+    case TAlign::Left:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    case TAlign::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case TAlign::Center:
+        return Qt::AlignCenter;
+    }
+    return Qt::AlignLeft;
+}
+
+class TBuilder {
+public:
+    TBuilder(TDialog& dialog, TWindow::Impl& impl, QDialog& widget) : Dlg(dialog), P(impl), W(widget) {}
+
+    // Builds the node into the layout; returns the focusable controls in reading order.
+    void Build(const TControlDef& def, QBoxLayout* layout, QWidget* parent, int groupId) {
+        switch (def.Kind) {
+        case TControlKind::Row:
+        case TControlKind::Column: {
+            auto* box = def.Kind == TControlKind::Row ? static_cast<QBoxLayout*>(new QHBoxLayout)
+                                                      : static_cast<QBoxLayout*>(new QVBoxLayout);
+            layout->addLayout(box, def.Kind == TControlKind::Row ? 0 : 1);
+            BuildChildren(def, box, parent, groupId);
+            return;
+        }
+        case TControlKind::Group: {
+            auto* frame = new QGroupBox(ToQt(def.Text), parent);
+            auto* box = new QVBoxLayout(frame);
+            Register(def, frame);
+            layout->addWidget(frame, 1);
+            BuildChildren(def, box, frame, def.Id >= 0 ? def.Id : groupId);
+            return;
+        }
+        case TControlKind::Stretch:
+            layout->addStretch(1);
+            return;
+        case TControlKind::Line: {
+            auto* line = new QFrame(parent);
+            line->setFrameShape(QFrame::HLine);
+            line->setFrameShadow(QFrame::Sunken);
+            Register(def, line);
+            layout->addWidget(line);
+            return;
+        }
+        case TControlKind::Static: {
+            auto* label = new QLabel(ToQt(def.Text), parent);
+            label->setWordWrap(def.WordWrap);
+            label->setAlignment(ToQtAlign(def.Align) | (def.WordWrap ? Qt::AlignTop : Qt::Alignment{}));
+            label->setTextFormat(Qt::PlainText);
+            if (def.Text.find('&') != std::string::npos) PendingBuddy = label;
+            Place(def, label, layout);
+            return;
+        }
+        case TControlKind::Picture: {
+            auto* label = new QLabel(parent);
+            label->setFixedSize(PictureSize, PictureSize);
+            if (!def.Text.empty()) label->setPixmap(RenderArtwork(def.Text, PictureSize, PictureSize));
+            Place(def, label, layout);
+            layout->setAlignment(label, Qt::AlignTop);
+            return;
+        }
+        case TControlKind::Edit: {
+            auto* edit = new QLineEdit(parent);
+            if (def.MaxLength > 0) edit->setMaxLength(def.MaxLength);
+            edit->setAlignment(ToQtAlign(def.Align));
+            Fire(def.Id, groupId, edit, &QLineEdit::textEdited);
+            Place(def, edit, layout);
+            Focusable(edit);
+            return;
+        }
+        case TControlKind::Button: {
+            auto* button = new QPushButton(ToQt(def.Text), parent);
+            button->setAutoDefault(false);
+            button->setDefault(def.Default);
+            Fire(def.Id, groupId, button, &QPushButton::clicked);
+            Place(def, button, layout);
+            Focusable(button);
+            return;
+        }
+        case TControlKind::CheckBox: {
+            auto* box = new QCheckBox(ToQt(def.Text), parent);
+            Fire(def.Id, groupId, box, &QCheckBox::clicked);
+            Place(def, box, layout);
+            Focusable(box);
+            return;
+        }
+        case TControlKind::Radio: {
+            auto* radio = new QRadioButton(ToQt(def.Text), parent);
+            radio->setAutoExclusive(false);
+            if (!CurrentRadios) {
+                CurrentRadios = new QButtonGroup(&W);
+                CurrentRadios->setExclusive(true);
+                P.RadioGroups.push_back(CurrentRadios);
+            }
+            CurrentRadios->addButton(radio);
+            Fire(def.Id, groupId, radio, &QRadioButton::clicked);
+            Place(def, radio, layout);
+            Focusable(radio);
+            return;
+        }
+        case TControlKind::ScrollBar: {
+            auto* bar = new QScrollBar(Qt::Horizontal, parent);
+            bar->setSingleStep(1);
+            bar->setPageStep(10);
+            Fire(def.Id, groupId, bar, &QScrollBar::valueChanged);
+            Place(def, bar, layout);
+            Focusable(bar);
+            return;
+        }
+        case TControlKind::ListBox: {
+            auto* list = new QListWidget(parent);
+            Fire(def.Id, groupId, list, &QListWidget::currentRowChanged);
+            Place(def, list, layout);
+            Focusable(list);
+            return;
+        }
+        case TControlKind::ComboBox: {
+            auto* combo = new QComboBox(parent);
+            Fire(def.Id, groupId, combo, &QComboBox::activated);
+            Place(def, combo, layout);
+            Focusable(combo);
+            return;
+        }
+        }
+    }
+
+private:
+    void BuildChildren(const TControlDef& def, QBoxLayout* box, QWidget* parent, int groupId) {
+        QButtonGroup* outer = CurrentRadios;
+        CurrentRadios = nullptr; // radios exclude each other within one row, column or group
+        for (const auto& child : def.Children) Build(child, box, parent, groupId);
+        CurrentRadios = outer;
+    }
+
+    void Register(const TControlDef& def, QWidget* w) {
+        w->setProperty(ControlIdProperty, def.Id);
+        if (def.Id >= 0) {
+            w->setObjectName(QStringLiteral("ctl_%1").arg(def.Id));
+            P.Controls[def.Id] = w;
+        }
+    }
+
+    void Place(const TControlDef& def, QWidget* w, QBoxLayout* layout) {
+        Register(def, w);
+        if (def.MinChars > 0) w->setMinimumWidth(QFontMetrics(w->font()).averageCharWidth() * def.MinChars);
+        layout->addWidget(w, def.Kind == TControlKind::Static && def.WordWrap ? 1 : 0);
+    }
+
+    void Focusable(QWidget* w) {
+        if (PendingBuddy) {
+            PendingBuddy->setBuddy(w);
+            PendingBuddy = nullptr;
+        }
+    }
+
+    // A user's change fires the control's id, then the id of its group; code's changes are
+    // made under a signal blocker and fire nothing.
+    template <class Widget, class Signal>
+    void Fire(int id, int groupId, Widget* w, Signal signal) {
+        if (id < 0 && groupId < 0) return;
+        TDialog* dlg = &Dlg;
+        QObject::connect(w, signal, &W, [dlg, id, groupId](auto&&...) {
+            if (dlg->IsDestroyed()) return;
+            TBusyGuard busy(*dlg);
+            if (id >= 0) dlg->CommandArrived(TCommandId{id});
+            if (groupId >= 0 && groupId != id && !dlg->IsDestroyed())
+                dlg->CommandArrived(TCommandId{groupId});
+        });
+    }
+
+    TDialog& Dlg;
+    TWindow::Impl& P;
+    QDialog& W;
+    QButtonGroup* CurrentRadios = nullptr;
+    QLabel* PendingBuddy = nullptr;
+};
+
+template <class T>
+T* Control(const TWindow::Impl& p, int id) {
+    auto it = p.Controls.find(id);
+    return it == p.Controls.end() ? nullptr : qobject_cast<T*>(it->second.data());
+}
+
+} // namespace
+
+TDialog::TDialog(TWindow* parent, const TDialogDef& def)
+    : TWindow(parent, def.Caption, TWindowStyle::Dialog) {
+    auto& p = Internal();
+    p.Def = def;
+    QWidget* parentWidget = parent ? OuterWidget(*parent) : nullptr;
+    if (parentWidget) parentWidget = parentWidget->window();
+    auto* w = new TDialogWidget(this, parentWidget);
+    w->setObjectName(ToQt(def.Name));
+    w->setProperty("otWindow", QVariant::fromValue(static_cast<void*>(static_cast<TWindow*>(this))));
+    w->setWindowTitle(ToQt(def.Caption));
+    auto* top = new QVBoxLayout(w);
+    top->setContentsMargins(DialogMargin, DialogMargin, DialogMargin, DialogMargin);
+    top->setSizeConstraint(QLayout::SetMinimumSize);
+    TBuilder builder(*this, p, *w);
+    builder.Build(def.Body, top, w, -1);
+    p.Outer = w;
+    On(TCommandId{IdOk}, &TDialog::Ok);
+    On(TCommandId{IdCancel}, &TDialog::Cancel);
+}
+
+TDialog::~TDialog() = default;
+
+const std::string& TDialog::Name() const { return Internal().Def.Name; }
+
+int TDialog::Execute() {
+    auto& p = Internal();
+    Create();
+    auto* w = qobject_cast<QDialog*>(p.Outer.data());
+    if (!w) return IdCancel;
+    p.Modal = true;
+    w->adjustSize();
+    int result = w->exec();
+    p.Modal = false;
+    return result;
+}
+
+void TDialog::ShowModeless() {
+    Create();
+    if (auto* w = qobject_cast<QDialog*>(Internal().Outer.data())) {
+        w->setModal(false);
+        w->adjustSize();
+        w->show();
+    }
+}
+
+void TDialog::EndDialog(int result) {
+    auto& p = Internal();
+    auto* w = qobject_cast<QDialog*>(p.Outer.data());
+    if (!w) return;
+    if (p.Modal)
+        w->done(result);
+    else
+        w->hide();
+}
+
+bool TDialog::HasControl(int id) const { return Internal().Controls.contains(id); }
+
+void TDialog::SetText(int id, std::string_view utf8) {
+    auto it = Internal().Controls.find(id);
+    if (it == Internal().Controls.end() || !it->second) return;
+    QWidget* w = it->second;
+    QSignalBlocker block(w);
+    QString text = ToQt(utf8);
+    if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(text);
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(text);
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        g->setTitle(text);
+    if (auto* d = qobject_cast<QDialog*>(Internal().Outer.data()); d && d->isVisible()) d->adjustSize();
+}
+
+std::string TDialog::Text(int id) const {
+    auto it = Internal().Controls.find(id);
+    if (it == Internal().Controls.end() || !it->second) return {};
+    QWidget* w = it->second;
+    if (auto* l = qobject_cast<QLabel*>(w)) return FromQt(l->text());
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return FromQt(e->text());
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return FromQt(b->text());
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return FromQt(g->title());
+    if (auto* c = qobject_cast<QComboBox*>(w)) return FromQt(c->currentText());
+    return {};
+}
+
+void TDialog::SetChecked(int id, bool checked) {
+    if (auto* b = Control<QAbstractButton>(Internal(), id)) {
+        QSignalBlocker block(b);
+        b->setChecked(checked);
+    }
+}
+
+bool TDialog::IsChecked(int id) const {
+    auto* b = Control<QAbstractButton>(Internal(), id);
+    return b && b->isChecked();
+}
+
+void TDialog::EnableControl(int id, bool enabled) {
+    auto it = Internal().Controls.find(id);
+    if (it != Internal().Controls.end() && it->second) it->second->setEnabled(enabled);
+}
+
+bool TDialog::IsControlEnabled(int id) const {
+    auto it = Internal().Controls.find(id);
+    return it != Internal().Controls.end() && it->second && it->second->isEnabled();
+}
+
+void TDialog::ShowControl(int id, bool shown) {
+    auto it = Internal().Controls.find(id);
+    if (it != Internal().Controls.end() && it->second) it->second->setVisible(shown);
+}
+
+void TDialog::SetFocusTo(int id) {
+    auto it = Internal().Controls.find(id);
+    if (it != Internal().Controls.end() && it->second) it->second->setFocus();
+}
+
+void TDialog::SetEditLimit(int id, int chars) {
+    if (auto* e = Control<QLineEdit>(Internal(), id)) e->setMaxLength(chars);
+}
+
+void TDialog::SetPicture(int id, std::string_view artwork) {
+    if (auto* l = Control<QLabel>(Internal(), id))
+        l->setPixmap(RenderArtwork(artwork, l->width(), l->height()));
+}
+
+void TDialog::SetScrollRange(int id, int minimum, int maximum) {
+    if (auto* s = Control<QScrollBar>(Internal(), id)) {
+        QSignalBlocker block(s);
+        s->setRange(minimum, maximum);
+    }
+}
+
+void TDialog::SetScrollPos(int id, int position) {
+    if (auto* s = Control<QScrollBar>(Internal(), id)) {
+        QSignalBlocker block(s);
+        s->setValue(position);
+    }
+}
+
+int TDialog::ScrollPos(int id) const {
+    auto* s = Control<QScrollBar>(Internal(), id);
+    return s ? s->value() : 0;
+}
+
+void TDialog::ClearList(int id) {
+    if (auto* l = Control<QListWidget>(Internal(), id)) {
+        QSignalBlocker block(l);
+        l->clear();
+    } else if (auto* c = Control<QComboBox>(Internal(), id)) {
+        QSignalBlocker block(c);
+        c->clear();
+    }
+}
+
+void TDialog::AddListItem(int id, std::string_view utf8) {
+    if (auto* l = Control<QListWidget>(Internal(), id)) {
+        QSignalBlocker block(l);
+        l->addItem(ToQt(utf8));
+    } else if (auto* c = Control<QComboBox>(Internal(), id)) {
+        QSignalBlocker block(c);
+        c->addItem(ToQt(utf8));
+    }
+}
+
+std::vector<std::string> TDialog::ListItems(int id) const {
+    std::vector<std::string> items;
+    if (auto* l = Control<QListWidget>(Internal(), id))
+        for (int i = 0; i < l->count(); ++i) items.push_back(FromQt(l->item(i)->text()));
+    else if (auto* c = Control<QComboBox>(Internal(), id))
+        for (int i = 0; i < c->count(); ++i) items.push_back(FromQt(c->itemText(i)));
+    return items;
+}
+
+int TDialog::SelectedIndex(int id) const {
+    if (auto* l = Control<QListWidget>(Internal(), id)) return l->currentRow();
+    if (auto* c = Control<QComboBox>(Internal(), id)) return c->currentIndex();
+    return -1;
+}
+
+void TDialog::SelectIndex(int id, int index) {
+    if (auto* l = Control<QListWidget>(Internal(), id)) {
+        QSignalBlocker block(l);
+        l->setCurrentRow(index);
+    } else if (auto* c = Control<QComboBox>(Internal(), id)) {
+        QSignalBlocker block(c);
+        c->setCurrentIndex(index);
+    }
+}
+
+} // namespace ot

@@ -1,0 +1,752 @@
+#include "platform/gui/gui_internal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace ot {
+namespace {
+
+// Posted work runs on this object, so that everything posted keeps its order.
+QObject& Dispatcher() {
+    static QObject* object = new QObject(qApp);
+    return *object;
+}
+
+TKey ToKey(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        return TKey::Left;
+    case Qt::Key_Right:
+        return TKey::Right;
+    case Qt::Key_Up:
+        return TKey::Up;
+    case Qt::Key_Down:
+        return TKey::Down;
+    case Qt::Key_PageUp:
+        return TKey::PageUp;
+    case Qt::Key_PageDown:
+        return TKey::PageDown;
+    case Qt::Key_Home:
+        return TKey::Home;
+    case Qt::Key_End:
+        return TKey::End;
+    case Qt::Key_Escape:
+        return TKey::Escape;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return TKey::Enter;
+    case Qt::Key_Delete:
+        return TKey::Delete;
+    case Qt::Key_Space:
+        return TKey::Space;
+    default:
+        return TKey::Other;
+    }
+}
+
+// Asks the window whether it may close; the widget itself never closes on its own.
+void CloseRequested(TWindow* owner, QCloseEvent* e) {
+    e->ignore();
+    if (owner) owner->CloseWindow();
+}
+
+} // namespace
+
+// ---- widgets
+
+TBusyGuard::TBusyGuard(TWindow& w) : W(w) { ++W.Internal().Busy; }
+TBusyGuard::~TBusyGuard() { --W.Internal().Busy; }
+
+TClientWidget::TClientWidget(TWindow* owner, QWidget* parent) : QWidget(parent), Owner(owner) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void TClientWidget::paintEvent(QPaintEvent*) {
+    if (!Owner) return;
+    TBusyGuard busy(*Owner);
+    QPainter painter(this);
+    auto impl = std::make_unique<TSurface::Impl>();
+    impl->Painter = &painter;
+    impl->W = width();
+    impl->H = height();
+    TSurface surface(std::move(impl));
+    Owner->Paint(surface);
+}
+
+TMouseEvent ToMouseEvent(const QMouseEvent& e, TMouseButton button) {
+    TMouseEvent m;
+    auto p = e.position().toPoint();
+    m.Pos = {p.x(), p.y()};
+    m.Button = button;
+    m.LeftDown = e.buttons() & Qt::LeftButton;
+    m.RightDown = e.buttons() & Qt::RightButton;
+    m.Shift = e.modifiers() & Qt::ShiftModifier;
+    m.Control = e.modifiers() & Qt::ControlModifier;
+    return m;
+}
+
+static TMouseButton ButtonOf(const QMouseEvent& e) {
+    switch (e.button()) {
+    case Qt::LeftButton:
+        return TMouseButton::Left;
+    case Qt::RightButton:
+        return TMouseButton::Right;
+    case Qt::MiddleButton:
+        return TMouseButton::Middle;
+    default:
+        return TMouseButton::None;
+    }
+}
+
+void TClientWidget::mousePressEvent(QMouseEvent* e) {
+    if (!Owner) return;
+    TBusyGuard busy(*Owner);
+    Owner->MouseDown(ToMouseEvent(*e, ButtonOf(*e)));
+}
+void TClientWidget::mouseReleaseEvent(QMouseEvent* e) {
+    if (!Owner) return;
+    TBusyGuard busy(*Owner);
+    Owner->MouseUp(ToMouseEvent(*e, ButtonOf(*e)));
+}
+void TClientWidget::mouseMoveEvent(QMouseEvent* e) {
+    if (!Owner) return;
+    TBusyGuard busy(*Owner);
+    Owner->MouseMove(ToMouseEvent(*e, TMouseButton::None));
+}
+void TClientWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (!Owner) return;
+    TBusyGuard busy(*Owner);
+    Owner->MouseDoubleClick(ToMouseEvent(*e, ButtonOf(*e)));
+}
+void TClientWidget::leaveEvent(QEvent*) {
+    if (!Owner) return;
+    TBusyGuard busy(*Owner);
+    Owner->MouseLeave();
+}
+void TClientWidget::keyPressEvent(QKeyEvent* e) {
+    if (!Owner) return QWidget::keyPressEvent(e);
+    TBusyGuard busy(*Owner);
+    if (!Owner->KeyDown(ToKey(e->key()))) QWidget::keyPressEvent(e);
+}
+void TClientWidget::resizeEvent(QResizeEvent*) {
+    if (!Owner) return;
+    TBusyGuard busy(*Owner);
+    Owner->Resized(width(), height());
+}
+void TClientWidget::closeEvent(QCloseEvent* e) { CloseRequested(Owner, e); }
+
+TMainWidget::TMainWidget(TWindow* owner) : Owner(owner) {}
+void TMainWidget::closeEvent(QCloseEvent* e) { CloseRequested(Owner, e); }
+
+TSubWidget::TSubWidget(TWindow* owner) : Owner(owner) { setAttribute(Qt::WA_DeleteOnClose, false); }
+void TSubWidget::closeEvent(QCloseEvent* e) { CloseRequested(Owner, e); }
+
+TDialogWidget::TDialogWidget(TWindow* owner, QWidget* parent) : QDialog(parent), Owner(owner) {
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+void TDialogWidget::reject() {
+    if (!Owner) return QDialog::reject();
+    TBusyGuard busy(*Owner);
+    Owner->CommandArrived(TCommandId{IdCancel});
+}
+void TDialogWidget::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    reject();
+}
+
+Qt::CursorShape ToQtCursor(TCursorShape shape) {
+    switch (shape) {
+    case TCursorShape::Arrow:
+        return Qt::ArrowCursor;
+    case TCursorShape::Wait:
+        return Qt::WaitCursor;
+    case TCursorShape::Cross:
+        return Qt::CrossCursor;
+    case TCursorShape::Hand:
+        return Qt::PointingHandCursor;
+    case TCursorShape::SizeAll:
+        return Qt::SizeAllCursor;
+    case TCursorShape::SizeHor:
+        return Qt::SizeHorCursor;
+    case TCursorShape::SizeVer:
+        return Qt::SizeVerCursor;
+    case TCursorShape::SizeFDiag:
+        return Qt::SizeFDiagCursor;
+    case TCursorShape::SizeBDiag:
+        return Qt::SizeBDiagCursor;
+    case TCursorShape::IBeam:
+        return Qt::IBeamCursor;
+    }
+    return Qt::ArrowCursor;
+}
+
+// ---- making and unmaking the widgets
+
+void TWindow::Impl::MakeWidgets() {
+    QWidget* parentWidget = nullptr;
+    if (Parent) {
+        auto& pp = Parent->Internal();
+        parentWidget = pp.Client ? static_cast<QWidget*>(pp.Client) : static_cast<QWidget*>(pp.Outer);
+    }
+    auto makeFrame = [&] {
+        auto* main = new TMainWidget(Self);
+        auto* central = new QWidget(main);
+        auto* column = new QVBoxLayout(central);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        TopDock = new QVBoxLayout;
+        TopDock->setSpacing(0);
+        BottomDock = new QVBoxLayout;
+        BottomDock->setSpacing(0);
+        column->addLayout(TopDock);
+        if (Style == TWindowStyle::MdiFrame) {
+            Mdi = new QMdiArea(central);
+            Mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+            column->addWidget(Mdi, 1);
+            QObject::connect(Mdi, &QMdiArea::subWindowActivated, Mdi, [this](QMdiSubWindow* sub) {
+                TWindow* next = nullptr;
+                if (auto* s = dynamic_cast<TSubWidget*>(sub)) next = s->Owner;
+                if (next == CurrentChild) return;
+                // The old document window hears of it first.
+                TWindow* old = CurrentChild;
+                CurrentChild = next;
+                if (old && !old->IsDestroyed()) {
+                    TBusyGuard busy(*old);
+                    old->Activated(false);
+                }
+                if (next && !next->IsDestroyed()) {
+                    TBusyGuard busy(*next);
+                    next->Activated(true);
+                }
+            });
+        } else {
+            Client = new TClientWidget(Self, central);
+            column->addWidget(Client, 1);
+        }
+        column->addLayout(BottomDock);
+        main->setCentralWidget(central);
+        Outer = main;
+    };
+
+    switch (Style) {
+    case TWindowStyle::TopLevel:
+    case TWindowStyle::MdiFrame:
+        makeFrame();
+        break;
+    case TWindowStyle::MdiChild: {
+        auto* sub = new TSubWidget(Self);
+        Client = new TClientWidget(Self, sub);
+        sub->setWidget(Client);
+        if (Parent && Parent->Internal().Mdi) Parent->Internal().Mdi->addSubWindow(sub);
+        Outer = sub;
+        break;
+    }
+    case TWindowStyle::Child:
+        Client = new TClientWidget(Self, parentWidget);
+        Outer = Client;
+        break;
+    case TWindowStyle::Palette: {
+        QWidget* top = parentWidget ? parentWidget->window() : nullptr;
+        Client = new TClientWidget(Self, top);
+        Client->setWindowFlags(Qt::Tool | Qt::WindowDoesNotAcceptFocus | Qt::WindowTitleHint |
+                               Qt::CustomizeWindowHint);
+        Client->setAttribute(Qt::WA_ShowWithoutActivating);
+        Client->setFocusPolicy(Qt::NoFocus);
+        Outer = Client;
+        break;
+    }
+    case TWindowStyle::Dialog:
+        break; // TDialog makes its own
+    }
+    if (Outer) {
+        Outer->setWindowTitle(ToQt(Title));
+        Outer->setProperty("otWindow", QVariant::fromValue(static_cast<void*>(Self)));
+        if (!Icon.empty()) Outer->setWindowIcon(QIcon(RenderArtwork(Icon, 48, 48)));
+    }
+    if (Client) Client->setProperty("otWindow", QVariant::fromValue(static_cast<void*>(Self)));
+}
+
+void TWindow::Impl::DetachWidgets(bool deleteNow) {
+    Timers.clear();
+    if (Client) Client->Owner = nullptr;
+    if (auto* m = dynamic_cast<TMainWidget*>(Outer.data())) m->Owner = nullptr;
+    if (auto* s = dynamic_cast<TSubWidget*>(Outer.data())) s->Owner = nullptr;
+    if (auto* d = dynamic_cast<TDialogWidget*>(Outer.data())) d->Owner = nullptr;
+    if (!Outer) return;
+    Outer->setProperty("otWindow", QVariant());
+    if (Client) Client->setProperty("otWindow", QVariant());
+    Outer->hide();
+    // Destroy may run inside one of the widget's own events: then the widget stays (hidden,
+    // deaf) until the window object is deleted.
+    if (deleteNow) delete Outer.data();
+}
+
+static void TryDelete(TWindow* self, std::weak_ptr<int> life) {
+    if (life.expired()) return; // its owner deleted it meanwhile
+    if (self->Internal().Busy > 0) {
+        // A nested loop inside one of its handlers (a modal dialog) only delays it.
+        QTimer::singleShot(10, &Dispatcher(), [self, life] { TryDelete(self, life); });
+        return;
+    }
+    delete self;
+}
+
+void TWindow::Impl::QueueDelete() {
+    if (DeleteQueued) return;
+    DeleteQueued = true;
+    TWindow* self = Self;
+    std::weak_ptr<int> life = Life;
+    QTimer::singleShot(0, &Dispatcher(), [self, life] { TryDelete(self, life); });
+}
+
+// ---- TWindow
+
+TWindow::TWindow(TWindow* parent, std::string_view title, TWindowStyle style) : P(std::make_unique<Impl>()) {
+    P->Self = this;
+    P->Parent = parent;
+    P->Style = style;
+    P->Title = std::string(title);
+    P->Token = std::make_shared<TWindow*>(this);
+    P->Life = std::make_shared<int>(0);
+    if (parent) parent->P->Children.push_back(this);
+}
+
+TWindow::~TWindow() {
+    // Children first: they may borrow what this window's owner frees next.
+    while (!P->Children.empty()) {
+        TWindow* child = P->Children.back();
+        if (child->P->OwnedByLayer && !child->P->DeleteQueued)
+            delete child;
+        else if (child->P->OwnedByLayer) {
+            // Already queued for deletion: it is deleted now instead, unless a handler of it runs.
+            if (child->P->Busy == 0)
+                delete child;
+            else {
+                child->P->Parent = nullptr;
+                P->Children.pop_back();
+            }
+        } else {
+            child->Destroy();
+            child->P->Parent = nullptr;
+            P->Children.pop_back();
+        }
+    }
+    if (!P->Destroyed) {
+        P->Destroyed = true;
+        P->Token.reset();
+        WindowGone(*this);
+    }
+    P->DetachWidgets(true);
+    if (P->Parent) {
+        auto& siblings = P->Parent->P->Children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        if (P->Parent->P->CurrentChild == this) P->Parent->P->CurrentChild = nullptr;
+    }
+    if (P->OwnedByLayer && !P->Parent) UnregisterTopLevel(*this);
+}
+
+void TWindow::MarkOwnedByLayer() {
+    P->OwnedByLayer = true;
+    if (!P->Parent) RegisterTopLevel(*this);
+}
+
+void TWindow::Create() {
+    if (P->Created || P->Destroyed) return;
+    P->Created = true;
+    if (!P->Outer) P->MakeWidgets();
+    TBusyGuard busy(*this);
+    SetupWindow();
+}
+
+void TWindow::Show() {
+    Create();
+    if (!P->Outer || P->Destroyed) return;
+    P->Outer->show();
+    if (P->Style == TWindowStyle::TopLevel || P->Style == TWindowStyle::MdiFrame) {
+        P->Outer->raise();
+        P->Outer->activateWindow();
+    }
+}
+
+void TWindow::Hide() {
+    if (P->Outer) P->Outer->hide();
+}
+bool TWindow::IsVisible() const { return P->Outer && P->Outer->isVisible(); }
+bool TWindow::IsCreated() const { return P->Created; }
+bool TWindow::IsDestroyed() const { return P->Destroyed; }
+
+bool TWindow::CloseWindow() {
+    if (P->Destroyed) return true;
+    {
+        TBusyGuard busy(*this);
+        if (!CanClose()) return false;
+    }
+    Destroy();
+    return true;
+}
+
+void TWindow::Destroy() {
+    if (P->Destroyed) return;
+    P->Destroyed = true;
+    P->Token.reset();
+    for (TWindow* child : Children()) child->Destroy();
+    if (P->Parent && P->Parent->P->CurrentChild == this) {
+        P->Parent->P->CurrentChild = nullptr;
+        TBusyGuard busy(*this);
+        Activated(false);
+    }
+    P->DetachWidgets(false);
+    WindowGone(*this);
+    if (P->OwnedByLayer) P->QueueDelete();
+}
+
+void TWindow::DestroyChildren() {
+    while (!P->Children.empty()) {
+        TWindow* child = P->Children.back();
+        if (child->P->OwnedByLayer && child->P->Busy == 0) {
+            delete child; // removes itself from the list
+        } else {
+            child->Destroy();
+            child->P->Parent = nullptr;
+            P->Children.pop_back();
+        }
+    }
+}
+
+TWindow* TWindow::Parent() const { return P->Parent; }
+std::vector<TWindow*> TWindow::Children() const { return P->Children; }
+TWindowStyle TWindow::Style() const { return P->Style; }
+
+void TWindow::SetTitle(std::string_view utf8) {
+    P->Title = std::string(utf8);
+    if (P->Outer) P->Outer->setWindowTitle(ToQt(utf8));
+}
+
+std::string TWindow::Title() const { return P->Title; }
+
+void TWindow::SetIcon(std::string_view artwork) {
+    P->Icon = std::string(artwork);
+    if (P->Outer) P->Outer->setWindowIcon(QIcon(RenderArtwork(artwork, 48, 48)));
+}
+
+TPoint TWindow::ClientSize() const {
+    QWidget* w = P->Client ? static_cast<QWidget*>(P->Client)
+                 : P->Mdi  ? static_cast<QWidget*>(P->Mdi)
+                           : static_cast<QWidget*>(P->Outer);
+    if (!w) return {};
+    return {w->width(), w->height()};
+}
+
+void TWindow::SetClientSize(int width, int height) {
+    Create();
+    QWidget* client = P->Client ? static_cast<QWidget*>(P->Client) : static_cast<QWidget*>(P->Mdi);
+    if (!P->Outer || !client) return;
+    if (P->Outer == client) {
+        client->resize(width, height);
+        return;
+    }
+    if (auto* main = dynamic_cast<QMainWindow*>(P->Outer.data())) {
+        // A main window is its menu bar, the docked bars and the client, one below the other;
+        // counted from their own sizes, which hold before the window was ever shown.
+        int extra = 0;
+        if (P->MenuBar)
+            extra += P->MenuBar->heightForWidth(width) > 0 ? P->MenuBar->heightForWidth(width)
+                                                           : P->MenuBar->sizeHint().height();
+        for (auto* dock : {P->TopDock.data(), P->BottomDock.data()})
+            if (dock)
+                for (int i = 0; i < dock->count(); ++i)
+                    if (auto* w = dock->itemAt(i)->widget(); w && !w->isHidden()) extra += w->height();
+        main->resize(width, height + extra);
+        if (main->width() != width || main->height() != height + extra) main->resize(main->size());
+        // The client follows the new size at once, so that the caller can measure it.
+        if (auto* layout = main->layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
+        if (auto* central = main->centralWidget(); central && central->layout()) {
+            central->layout()->invalidate();
+            central->layout()->activate();
+        }
+        return;
+    }
+    QSize now = client->size();
+    QSize outer = P->Outer->size();
+    P->Outer->resize(outer.width() + width - now.width(), outer.height() + height - now.height());
+}
+
+void TWindow::Move(TRect r) {
+    Create();
+    if (P->Outer) P->Outer->setGeometry(r.Left, r.Top, r.Width(), r.Height());
+}
+
+TRect TWindow::WindowRect() const {
+    if (!P->Outer) return {};
+    QRect g = P->Outer->frameGeometry();
+    if (P->Outer->parentWidget() && !P->Outer->isWindow()) {
+        QPoint tl = P->Outer->mapToGlobal(QPoint(0, 0));
+        g = QRect(tl, P->Outer->size());
+    }
+    return {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+}
+
+void TWindow::ShowNormal() {
+    if (P->Outer) P->Outer->showNormal();
+}
+
+void TWindow::SetMinimumClientWidth(int width) {
+    if (P->Client) P->Client->setMinimumWidth(width);
+}
+
+void TWindow::Dock(TWindow& child, TDock where, int height) {
+    Create();
+    child.Create();
+    auto* layout = where == TDock::Top ? P->TopDock.data() : P->BottomDock.data();
+    if (!layout || !child.P->Outer) return;
+    child.P->Outer->setFixedHeight(height);
+    layout->addWidget(child.P->Outer);
+}
+
+// ---- menu
+
+void TWindow::SetMenu(const TMenuDef& menu) {
+    Create();
+    auto* main = dynamic_cast<QMainWindow*>(P->Outer.data());
+    if (!main) return;
+    P->Actions.clear();
+    auto* bar = new QMenuBar(main);
+    QMenuBar* right = nullptr;
+    std::vector<std::string> topTexts;
+    for (const auto& popup : menu.Popups) topTexts.push_back(popup.Text);
+    auto topMnemonic = WithMnemonics(topTexts);
+
+    std::function<void(QMenu*, const std::vector<TMenuItemDef>&)> fill =
+        [&](QMenu* m, const std::vector<TMenuItemDef>& items) {
+            std::vector<std::string> texts;
+            for (const auto& it : items) texts.push_back(it.Separator ? std::string() : it.Text);
+            auto withMn = WithMnemonics(texts);
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                const auto& it = items[i];
+                if (it.Separator) {
+                    m->addSeparator();
+                } else if (it.IsPopup()) {
+                    fill(m->addMenu(ToQt(withMn[i])), it.Items);
+                } else {
+                    QAction* a = m->addAction(ToQt(withMn[i]));
+                    a->setProperty("otCommand", it.Command.Value);
+                    P->Actions.emplace(it.Command.Value, a);
+                    TCommandId id = it.Command;
+                    QObject::connect(a, &QAction::triggered, main, [this, id] {
+                        if (P->Destroyed) return;
+                        TBusyGuard busy(*this);
+                        CommandArrived(id);
+                    });
+                }
+            }
+        };
+    for (std::size_t i = 0; i < menu.Popups.size(); ++i) {
+        const auto& popup = menu.Popups[i];
+        QMenuBar* target = bar;
+        if (popup.RightAligned) {
+            if (!right) {
+                right = new QMenuBar(bar);
+                bar->setCornerWidget(right, Qt::TopRightCorner);
+            }
+            target = right;
+        }
+        if (popup.IsPopup()) {
+            fill(target->addMenu(ToQt(topMnemonic[i])), popup.Items);
+        } else {
+            QAction* a = target->addAction(ToQt(topMnemonic[i]));
+            P->Actions.emplace(popup.Command.Value, a);
+            TCommandId id = popup.Command;
+            QObject::connect(a, &QAction::triggered, main, [this, id] {
+                if (P->Destroyed) return;
+                TBusyGuard busy(*this);
+                CommandArrived(id);
+            });
+        }
+    }
+    QMenuBar* old = P->MenuBar;
+    main->setMenuBar(bar); // deletes the old bar
+    (void)old;
+    P->MenuBar = bar;
+}
+
+void TWindow::EnableCommand(TCommandId id, bool enabled) {
+    auto [a, b] = P->Actions.equal_range(id.Value);
+    for (auto it = a; it != b; ++it)
+        if (it->second) it->second->setEnabled(enabled);
+}
+
+void TWindow::CheckCommand(TCommandId id, bool checked) {
+    auto [a, b] = P->Actions.equal_range(id.Value);
+    for (auto it = a; it != b; ++it)
+        if (it->second) {
+            it->second->setCheckable(true);
+            it->second->setChecked(checked);
+        }
+}
+
+bool TWindow::IsCommandEnabled(TCommandId id) const {
+    auto it = P->Actions.find(id.Value);
+    return it != P->Actions.end() && it->second && it->second->isEnabled();
+}
+
+bool TWindow::IsCommandChecked(TCommandId id) const {
+    auto it = P->Actions.find(id.Value);
+    return it != P->Actions.end() && it->second && it->second->isChecked();
+}
+
+// ---- commands and messages
+
+void TWindow::AddCommand(TCommandId id, std::function<void()> handler) {
+    P->Commands[id] = std::move(handler);
+}
+
+void TWindow::AddMessage(std::type_index type, std::function<void(const void*)> handler) {
+    P->Messages[type] = std::move(handler);
+}
+
+bool TWindow::Command(TCommandId id) {
+    if (P->Destroyed) return false;
+    auto it = P->Commands.find(id);
+    if (it == P->Commands.end()) return false;
+    TBusyGuard busy(*this);
+    auto handler = it->second; // the table may change while it runs
+    handler();
+    return true;
+}
+
+bool TWindow::HandlesCommand(TCommandId id) const { return P->Commands.contains(id); }
+
+bool TWindow::Dispatch(std::type_index type, const void* message) {
+    if (P->Destroyed) return false;
+    auto it = P->Messages.find(type);
+    if (it == P->Messages.end()) return false;
+    TBusyGuard busy(*this);
+    auto handler = it->second;
+    handler(message);
+    return true;
+}
+
+void TWindow::PostTask(std::function<void(TWindow&)> task) {
+    std::weak_ptr<TWindow*> token = P->Token;
+    QMetaObject::invokeMethod(
+        &Dispatcher(),
+        [token, task = std::move(task)] {
+            auto alive = token.lock();
+            if (!alive) return; // the receiver is gone: dropped
+            TWindow& w = **alive;
+            TBusyGuard busy(w);
+            task(w);
+        },
+        Qt::QueuedConnection);
+}
+
+void TWindow::PostCommand(TCommandId id) {
+    PostTask([id](TWindow& w) { w.CommandArrived(id); });
+}
+
+// ---- drawing and input
+
+void TWindow::Invalidate() {
+    if (P->Client) P->Client->update();
+}
+
+void TWindow::RepaintNow() {
+    if (P->Outer) P->Outer->repaint();
+}
+
+void TWindow::CaptureMouse() {
+    if (P->Client) P->Client->grabMouse();
+}
+void TWindow::ReleaseMouse() {
+    if (P->Client) P->Client->releaseMouse();
+}
+
+void TWindow::SetCursor(TCursorShape shape) {
+    if (P->Client) P->Client->setCursor(ToQtCursor(shape));
+}
+
+TPoint TWindow::CursorPos() const {
+    if (!P->Client) return {};
+    QPoint p = P->Client->mapFromGlobal(QCursor::pos());
+    return {p.x(), p.y()};
+}
+
+// ---- timers
+
+void TWindow::SetTimer(int id, int milliseconds) {
+    auto& timer = P->Timers[id];
+    if (!timer) {
+        timer = std::make_unique<QTimer>();
+        QObject::connect(timer.get(), &QTimer::timeout, [this, id] {
+            if (P->Destroyed) return;
+            TBusyGuard busy(*this);
+            Timer(id);
+        });
+    }
+    timer->start(milliseconds);
+}
+
+void TWindow::KillTimer(int id) { P->Timers.erase(id); }
+
+// ---- MDI
+
+TWindow* TWindow::ActiveChild() const { return P->CurrentChild; }
+
+void TWindow::ActivateChild(TWindow& child) {
+    if (P->Mdi && child.P->Outer)
+        if (auto* sub = dynamic_cast<QMdiSubWindow*>(child.P->Outer.data())) P->Mdi->setActiveSubWindow(sub);
+}
+
+void TWindow::CascadeChildren() {
+    if (P->Mdi) P->Mdi->cascadeSubWindows();
+}
+void TWindow::TileChildren() {
+    if (P->Mdi) P->Mdi->tileSubWindows();
+}
+void TWindow::ArrangeIcons() {
+    if (!P->Mdi) return;
+    // Minimised document windows in a row along the bottom edge.
+    int x = 0;
+    for (auto* sub : P->Mdi->subWindowList())
+        if (sub->isMinimized()) {
+            sub->move(x, P->Mdi->height() - sub->height());
+            x += sub->width();
+        }
+}
+
+// ---- bridge
+
+QWidget* OuterWidget(const TWindow& window) { return window.Internal().Outer; }
+QWidget* ClientWidget(const TWindow& window) { return window.Internal().Client; }
+
+TWindow* WindowOfWidget(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        QVariant v = w->property("otWindow");
+        if (v.isValid()) return static_cast<TWindow*>(v.value<void*>());
+    }
+    return nullptr;
+}
+
+QString ToQt(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+std::string FromQt(const QString& text) { return text.toUtf8().toStdString(); }
+
+} // namespace ot
