@@ -253,6 +253,15 @@ void TSurface::Polygon(std::span<const TPoint> points, const TColor* fill) {
     painter.setBrush(Qt::NoBrush);
 }
 
+void TSurface::FillPolygon(std::span<const TPoint> points, TColor fill) {
+    bool wasNull = P->NullPen;
+    P->Painter->setPen(Qt::NoPen);
+    P->NullPen = true;
+    Polygon(points, &fill);
+    P->NullPen = wasNull;
+    P->Painter->setPen(wasNull ? QPen(Qt::NoPen) : P->Pen);
+}
+
 void TSurface::Ellipse(TRect r, const TColor* fill) {
     if (r.Empty()) return;
     auto& painter = *P->Painter;

@@ -108,6 +108,8 @@ public:
     void InvertRect(TRect r);
     // Filled (winding rule) with the pen as outline; without a fill colour only the outline.
     void Polygon(std::span<const TPoint> points, const TColor* fill = nullptr);
+    // Filled without an outline.
+    void FillPolygon(std::span<const TPoint> points, TColor fill);
     void Ellipse(TRect r, const TColor* fill = nullptr);
 
     void Text(TPoint p, std::string_view utf8, TTextAlign align = TTextAlign::Left, TColor color = {});
