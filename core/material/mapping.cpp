@@ -29,7 +29,10 @@ std::int16_t TMapping::TilingField(double tiling) {
 bool TMapping::Read(TBinaryReader& in) {
     Placement.Read(in);
     ReadField(in, Projection);
-    if (auto name = ReadCountedString(in)) BitmapName = std::move(*name);
+    if (auto name = ReadCountedString(in)) {
+        BitmapName = std::move(*name);
+        CloseBitmap();
+    }
     std::int16_t tiling = 0;
     in >> tiling;
     if (in) TilingX = tiling;

@@ -105,7 +105,10 @@ bool TMapping::PlaceOnBody(const TBox& bounds, const TKoordSystem& bodyFrame,
                 across = along = 1.0;
                 break; // no coordinates to keep in proportion
             }
-            if (empty(across) || empty(along)) return false;
+            if (empty(across) || empty(along)) {
+                CloseBitmap();
+                return false;
+            }
             TilingY = TilingX * across / along;
         }
         ImageSize = extent;
@@ -119,7 +122,10 @@ bool TMapping::PlaceOnBody(const TBox& bounds, const TKoordSystem& bodyFrame,
         Placement.Radius = max.a - min.a;
         Placement.Height = max.b - min.b;
         if (KeepAspect) {
-            if (empty(std::fabs(Placement.Radius))) return false;
+            if (empty(std::fabs(Placement.Radius))) {
+                CloseBitmap();
+                return false;
+            }
             TilingY = TilingX * (Placement.Height / Placement.Radius) * geom::TwoPi;
         }
         break;
