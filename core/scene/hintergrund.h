@@ -2,13 +2,11 @@
 // THintergrund: the scene's background, the colour a ray takes when it meets no body, with an
 // optional bitmap tiled over the image and added to the colour.
 
-#include "core/image/bmp_file.h"
 #include "core/material/mapping.h"
 #include "core/material/material_component.h"
 #include "core/mesh/koerper.h"
 
 #include <filesystem>
-#include <memory>
 
 namespace ot {
 
@@ -44,17 +42,12 @@ public:
     // none opens, the user is told (with a prompt) and the bitmap is switched off.
     virtual void PrepareImage(TUserPrompt* prompt, std::int16_t width, std::int16_t height,
                               const std::filesystem::path& mappingDir);
-    const TBmpFile* OpenBitmap() const { return Image.get(); }
-    // The three names PrepareImage tries, in order.
-    std::vector<std::filesystem::path> BitmapCandidates(const std::filesystem::path& mappingDir) const;
 
     TVektor Color{0, 0, 0};
     // Its flag switches the bitmap on; its colour is carried, not used.
     TMaterialComponent BitmapSwitch;
+    // The bitmap, its tiling and, once prepared, the image's width and height in ImageSize.
     TMapping Bitmap;
-
-private:
-    std::unique_ptr<TBmpFile> Image;
 };
 
 } // namespace ot

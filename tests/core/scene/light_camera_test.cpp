@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/image/bmp_file.h"
 #include <cmath>
+
 #include <filesystem>
 #include <limits>
 #include <unistd.h>
@@ -315,12 +317,8 @@ TEST(Hintergrund, BitmapIsFoundTiledAndAdded) {
     world.Bitmap.BitmapName = "X:\\ALT\\wolke.bmp";
     world.Bitmap.TilingX = 1;
     world.Bitmap.KeepAspect = true;
-    auto candidates = world.BitmapCandidates(files.Dir / "bilder");
-    ASSERT_EQ(candidates.size(), 3u);
-    EXPECT_EQ(candidates[1], files.Dir / "bilder" / "wolke.bmp");
-    EXPECT_EQ(candidates[2], std::filesystem::path("wolke.bmp"));
     world.PrepareImage(nullptr, 200, 200, files.Dir / "bilder");
-    ASSERT_NE(world.OpenBitmap(), nullptr);
+    ASSERT_NE(world.Bitmap.Bitmap(), nullptr);
     EXPECT_EQ(world.Bitmap.TilingY, 2.0); // one bitmap pixel covers a square of the image
     THitInfo hit;
     hit.Column = 10;
@@ -345,7 +343,7 @@ TEST(Hintergrund, BitmapIsFoundTiledAndAdded) {
     missing.PrepareImage(&prompt, 100, 100, files.Dir);
     EXPECT_EQ(prompt.text, "Bitmap \"regen.bmp\" kann nicht geladen werden!");
     EXPECT_FALSE(missing.BitmapSwitch.Active);
-    EXPECT_EQ(missing.OpenBitmap(), nullptr);
+    EXPECT_EQ(missing.Bitmap.Bitmap(), nullptr);
 }
 
 } // namespace
