@@ -1,12 +1,15 @@
 #include "core/animation/anim_spline.h"
 
-#include <algorithm>
-
 namespace ot {
 
-double TAnimSpline::PercentAt(double s) const {
-    // The two default nodes span a straight segment, so equal arc lengths are equal percentages.
-    return RangeMin + (RangeMax - RangeMin) * std::clamp(s, 0.0, 1.0);
+TAnimSpline::TAnimSpline() {
+    AppendNode(TVektor2D(RangeMin, RangeMin));
+    AppendNode(TVektor2D(RangeMax, RangeMax));
+}
+
+double TAnimSpline::PercentAt(double s) {
+    RebuildTables();
+    return PointAt(s).b;
 }
 
 } // namespace ot

@@ -124,7 +124,7 @@ TEST(AnimEvent, RecordsRoundTripWithTheirLayout) {
     EXPECT_EQ(back.Translations().Last()->Start, 5);
     EXPECT_EQ(back.Scalings().First()->Value, TVektor(2, 2, 0.5));
     EXPECT_EQ(back.Rotations().First()->End, 9);
-    EXPECT_EQ(back.Rotations().First()->Speed->PercentAt(0.5), 50.0);
+    EXPECT_NEAR(back.Rotations().First()->Speed->PercentAt(0.5), 50.0, 1e-9);
 
     for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
         TBinaryReader shortIn(std::span<const std::uint8_t>(bytes).first(cut));
@@ -163,7 +163,9 @@ TEST(AnimEvent, DoneShareFollowsTheFrameRange) {
     auto e = Event(TAnimEventKind::Translation, 4, 8, {});
     EXPECT_EQ(e->PercentAt(0), 0);
     EXPECT_EQ(e->PercentAt(4), 0);
-    EXPECT_EQ(e->PercentAt(5), 25);
+    // The identity curve, read by arc length from its tables.
+    EXPECT_NEAR(e->PercentAt(5), 25, 0.1);
+    EXPECT_NEAR(e->PercentAt(6), 50, 1e-9);
     EXPECT_EQ(e->PercentAt(8), 100);
     EXPECT_EQ(e->PercentAt(30), 100);
     auto point = Event(TAnimEventKind::Translation, 4, 4, {});

@@ -212,7 +212,7 @@ TEST(SzeneScript, LoadsStepsAndWritesBack) {
     scene.SetFrame(-1);
     EXPECT_EQ(scene.CurrentFrame, 5);
     scene.SetFrame(9);
-    EXPECT_NEAR(body->Frame.Origin.a, 9, 1e-12);
+    EXPECT_NEAR(body->Frame.Origin.a, 9, 0.01);
     scene.SetFrame(0);
     EXPECT_EQ(body->Frame.Origin, TVektor());
     EXPECT_EQ(scene.Camera.GetPosition().b, 100);
