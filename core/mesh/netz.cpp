@@ -1,13 +1,16 @@
 #include "core/mesh/netz.h"
 
+#include "core/mesh/vertex_numbering.h"
+
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 namespace ot {
 
 namespace {
 
-bool Coincide(const TVektor& p, const TVektor& q) { return TVertexIndex::Coincide(p, q); }
+bool Coincide(const TVektor& p, const TVektor& q) { return TVertexIndex::Coincide(p, q, TNetz::Epsilon); }
 
 // The sweep's last angle may overshoot a full turn by rounding of the accumulated step.
 constexpr double SweepEndSlack = 1e-5;
@@ -16,27 +19,27 @@ constexpr double SweepEndSlack = 1e-5;
 
 std::unique_ptr<TNetz> TNetz::Clone() const {
     auto copy = std::make_unique<TNetz>();
+    copy->Material = Material;
     copy->BoxState = BoxState;
     copy->Frame = Frame;
     copy->BoxMin = BoxMin;
     copy->BoxMax = BoxMax;
     copy->Changed = Changed;
-    // Corners are found through the vertices' positions in the list, walked in step.
-    std::vector<std::pair<const TPunkt*, TPunkt*>> map;
-    map.reserve(VertexList.Size());
+    std::vector<TPunkt*> copies;
+    copies.reserve(VertexList.Size());
     for (const TPunkt& v : VertexList) {
         TPunkt* c = copy->VertexList.EmplaceBack(v.Position);
         c->Normal = v.Normal;
-        map.emplace_back(&v, c);
+        copies.push_back(c);
     }
-    std::sort(map.begin(), map.end());
-    auto lookup = [&map](const TPunkt* p) -> TPunkt* {
-        auto it = std::lower_bound(map.begin(), map.end(), p,
-                                   [](const auto& e, const TPunkt* key) { return e.first < key; });
-        return it != map.end() && it->first == p ? it->second : nullptr;
+    // Each corner is the copy's vertex at the place of the source corner's vertex in the list.
+    const TVertexNumbering numbers(VertexList);
+    auto copyOf = [&](const TPunkt* p) -> TPunkt* {
+        std::uint32_t n = numbers.Find(p);
+        return n == TVertexNumbering::None ? nullptr : copies[n];
     };
     for (const TDreieck& t : TriangleList)
-        copy->TriangleList.EmplaceBack(lookup(t.Corner(0)), lookup(t.Corner(1)), lookup(t.Corner(2)));
+        copy->TriangleList.EmplaceBack(copyOf(t.Corner(0)), copyOf(t.Corner(1)), copyOf(t.Corner(2)));
     return copy;
 }
 
@@ -191,37 +194,41 @@ void TNetz::SortTriangles(TTriangleSortMode mode, const TVektor* eye, const TVek
 }
 
 template <class ToBoxSpace>
-void TNetz::ComputeBox(ToBoxSpace toBoxSpace) {
-    BoxMin = BoxMax = TVektor();
+std::pair<TVektor, TVektor> TNetz::BoxOfCorners(ToBoxSpace toBoxSpace) const {
+    TVektor lo, hi;
     bool first = true;
     for (const TDreieck& t : TriangleList)
         for (int i = 0; i < 3; ++i) {
             const TVektor p = toBoxSpace(t.Position(i));
             if (first) {
-                BoxMin = BoxMax = p;
+                lo = hi = p;
                 first = false;
                 continue;
             }
-            double TVektor::*axes[3] = {&TVektor::a, &TVektor::b, &TVektor::c};
-            for (auto axis : axes) {
-                if (p.*axis < BoxMin.*axis)
-                    BoxMin.*axis = p.*axis;
-                else if (p.*axis > BoxMax.*axis)
-                    BoxMax.*axis = p.*axis;
+            for (auto axis : {&TVektor::a, &TVektor::b, &TVektor::c}) {
+                if (p.*axis < lo.*axis)
+                    lo.*axis = p.*axis;
+                else if (p.*axis > hi.*axis)
+                    hi.*axis = p.*axis;
             }
         }
+    return {lo, hi};
+}
+
+std::pair<TVektor, TVektor> TNetz::ComputeBoundingBox() const {
+    return BoxOfCorners([](const TVektor& p) { return p; });
 }
 
 void TNetz::UpdateBoundingBox() {
     if (!Changed && BoxState == TBoxState::Plain) return;
-    ComputeBox([](const TVektor& p) { return p; });
+    std::tie(BoxMin, BoxMax) = ComputeBoundingBox();
     BoxState = TBoxState::Plain;
     Changed = false;
 }
 
 void TNetz::UpdateTransformedBoundingBox(const TKoordSystem& frame) {
     if (!Changed && BoxState == TBoxState::Transformed && Frame.IsEqual(frame)) return;
-    ComputeBox([&frame](const TVektor& p) { return frame.WorldToLocal(p); });
+    std::tie(BoxMin, BoxMax) = BoxOfCorners([&frame](const TVektor& p) { return frame.WorldToLocal(p); });
     BoxState = TBoxState::Transformed;
     Frame.Origin = frame.Origin;
     Frame.X = frame.X;

@@ -5,6 +5,7 @@
 
 #include "core/base/chain.h"
 #include "core/geometry/koord_system.h"
+#include "core/material/material.h"
 #include "core/mesh/dreieck.h"
 #include "core/mesh/mesh_sort.h"
 #include "core/mesh/punkt.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace ot {
@@ -91,6 +93,10 @@ public:
     void UpdateBoundingBox();
     void UpdateTransformedBoundingBox(const TKoordSystem& frame);
 
+    // The box of the triangle corners as UpdateBoundingBox would compute it, without keeping it.
+    std::pair<TVektor, TVektor> ComputeBoundingBox() const;
+
+    TMaterial Material;
     TBoxState BoxState = TBoxState::None;
     TRechtsKoordSystem Frame; // the frame of the last transformed box
     TVektor BoxMin, BoxMax;
@@ -100,7 +106,7 @@ private:
     TPunkt* NewVertexAtHead(const TVektor& position);
     void FindSharedCorners(const TVektor* const corners[3], TPunkt* found[3]);
     template <class ToBoxSpace>
-    void ComputeBox(ToBoxSpace toBoxSpace);
+    std::pair<TVektor, TVektor> BoxOfCorners(ToBoxSpace toBoxSpace) const;
 
     TChain<TPunkt> VertexList; // destroyed after the triangles that use them
     TChain<TDreieck> TriangleList;

@@ -8,8 +8,9 @@ namespace ot {
 
 namespace {
 // Cells are a few tolerances wide, so that a query usually stays inside one cell per axis.
-constexpr double CellSize = 16 * TVertexIndex::Tolerance;
-constexpr double InverseCellSize = 1.0 / CellSize;
+constexpr double CellsPerTolerance = 16;
+// The smallest tolerance the cells are sized for; smaller ones (and 0) get cells of this one.
+constexpr double MinCellTolerance = 1e-9;
 // Cell numbers are clamped here; a clamped cell only holds more points, it never loses one.
 constexpr double CellLimit = 4.0e18;
 // A query widens the tolerance by this relative margin, and its bounds by one step of the number
@@ -18,8 +19,13 @@ constexpr double QueryMargin = 1e-9;
 constexpr std::size_t MinBuckets = 64;
 } // namespace
 
-TVertexIndex::TCell TVertexIndex::CellOf(double x) {
+TVertexIndex::TVertexIndex(double tolerance)
+    : Tolerance(tolerance),
+      InverseCellSize(1.0 / (CellsPerTolerance * std::max(tolerance, MinCellTolerance))) {}
+
+TVertexIndex::TCell TVertexIndex::CellOf(double x) const {
     double c = std::floor(x * InverseCellSize);
+    if (std::isnan(c)) return 0; // only with a tolerance that is not a number
     return static_cast<TCell>(std::clamp(c, -CellLimit, CellLimit));
 }
 
@@ -40,16 +46,24 @@ void TVertexIndex::Reset() {
     IsValid = false;
 }
 
-void TVertexIndex::Build(TChain<TPunkt>& vertices) {
+void TVertexIndex::Start(std::size_t expectedCount) {
     Reset();
     std::size_t buckets = MinBuckets;
-    while (buckets < 2 * vertices.Size()) buckets *= 2;
+    while (buckets < 2 * expectedCount) buckets *= 2;
     Buckets.assign(buckets, -1);
-    Entries.reserve(vertices.Size());
+    Entries.reserve(expectedCount);
+    IsValid = true;
+}
+
+void TVertexIndex::Build(TChain<TPunkt>& vertices) {
+    Start(vertices.Size());
     std::int64_t rank = 0;
     for (TPunkt& v : vertices) Insert(&v, rank++);
     HeadRank = 0;
-    IsValid = true;
+}
+
+std::size_t TVertexIndex::BucketOf(const TVektor& p) const {
+    return HashCell(CellOf(p.a), CellOf(p.b), CellOf(p.c)) & (Buckets.size() - 1);
 }
 
 void TVertexIndex::AddAtHead(TPunkt* vertex) {
@@ -62,7 +76,7 @@ void TVertexIndex::Insert(TPunkt* vertex, std::int64_t rank) {
     // A point with a coordinate that is not finite coincides with nothing.
     if (!p.IsFinite()) return;
     if (Entries.size() + 1 > Buckets.size() / 2) Rehash(std::max(MinBuckets, Buckets.size() * 2));
-    std::size_t b = HashCell(CellOf(p.a), CellOf(p.b), CellOf(p.c)) & (Buckets.size() - 1);
+    std::size_t b = BucketOf(p);
     Entries.push_back({p, vertex, rank, Buckets[b]});
     Buckets[b] = static_cast<std::int32_t>(Entries.size() - 1);
 }
@@ -70,8 +84,7 @@ void TVertexIndex::Insert(TPunkt* vertex, std::int64_t rank) {
 void TVertexIndex::Rehash(std::size_t buckets) {
     Buckets.assign(buckets, -1);
     for (std::size_t i = 0; i < Entries.size(); ++i) {
-        const TVektor& p = Entries[i].Position;
-        std::size_t b = HashCell(CellOf(p.a), CellOf(p.b), CellOf(p.c)) & (buckets - 1);
+        std::size_t b = BucketOf(Entries[i].Position);
         Entries[i].Next = Buckets[b];
         Buckets[b] = static_cast<std::int32_t>(i);
     }
@@ -79,9 +92,10 @@ void TVertexIndex::Rehash(std::size_t buckets) {
 
 void TVertexIndex::FindCoinciding(const TVektor& p, std::vector<TMatch>& out) const {
     out.clear();
-    if (!IsValid || Entries.empty() || !p.IsFinite()) return;
-    auto range = [](double x, TCell& lo, TCell& hi) {
-        constexpr double margin = Tolerance * (1 + QueryMargin);
+    // Nothing coincides under a negative tolerance or one that is not a number.
+    if (!IsValid || Entries.empty() || !p.IsFinite() || !(Tolerance >= 0)) return;
+    auto range = [this](double x, TCell& lo, TCell& hi) {
+        const double margin = Tolerance * (1 + QueryMargin);
         constexpr double inf = std::numeric_limits<double>::infinity();
         lo = CellOf(std::nextafter(x - margin, -inf));
         hi = CellOf(std::nextafter(x + margin, inf));
@@ -93,7 +107,7 @@ void TVertexIndex::FindCoinciding(const TVektor& p, std::vector<TMatch>& out) co
     if (x1 - x0 > 1 || y1 - y0 > 1 || z1 - z0 > 1) {
         // Coordinates so large that the number grid is coarser than the cells: look at all.
         for (const TEntry& entry : Entries)
-            if (Coincide(entry.Position, p)) out.push_back({entry.Vertex, entry.Rank});
+            if (Coincide(entry.Position, p, Tolerance)) out.push_back({entry.Vertex, entry.Rank});
         return;
     }
     const std::size_t mask = Buckets.size() - 1;
@@ -108,7 +122,7 @@ void TVertexIndex::FindCoinciding(const TVektor& p, std::vector<TMatch>& out) co
                 if (seenCount < std::size(seen)) seen[seenCount++] = b;
                 for (std::int32_t e = Buckets[b]; e >= 0; e = Entries[static_cast<std::size_t>(e)].Next) {
                     const TEntry& entry = Entries[static_cast<std::size_t>(e)];
-                    if (Coincide(entry.Position, p)) out.push_back({entry.Vertex, entry.Rank});
+                    if (Coincide(entry.Position, p, Tolerance)) out.push_back({entry.Vertex, entry.Rank});
                 }
             }
 }
