@@ -23,6 +23,9 @@ struct TRecordingCanvas : TCanvas {
     void Polygon(std::span<const TPoint32> points, TRgb fill) override {
         Ops.push_back("P" + std::to_string(points.size()) + (fill == TRgb{255, 255, 255} ? "w" : "?"));
     }
+    void FillPolygon(std::span<const TPoint32>, TRgb) override { Ops.push_back("F"); }
+    void Rectangle(TPoint32, TPoint32, std::optional<TRgb>) override { Ops.push_back("R"); }
+    void SetClipRect(const TRect32&) override { Ops.push_back("C"); }
 };
 
 // Projects onto the xy plane, one unit per pixel.
