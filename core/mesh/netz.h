@@ -44,7 +44,8 @@ public:
     void ClearChanged() { Changed = false; }
 
     // The lists. Reading is free; the editing access is for code that changes vertices or
-    // triangles in place (it drops the vertex-sharing index, rebuilt when next needed).
+    // triangles in place. It drops the vertex-sharing index (rebuilt when next needed), so the
+    // reference it returns serves until the next building operation, not beyond.
     const TChain<TPunkt>& Vertices() const { return VertexList; }
     const TChain<TDreieck>& Triangles() const { return TriangleList; }
     TChain<TPunkt>& EditVertices() {
@@ -55,6 +56,8 @@ public:
         Sharing.Reset();
         return TriangleList;
     }
+    // Frees the vertex-sharing index of a finished net; a later shared AddTriangle rebuilds it.
+    void ReleaseSharingIndex() { Sharing.Reset(); }
 
     // Adds the triangle at the head of the list, its new vertices at the head of the vertex
     // list. With sharing, a corner that coincides with an existing vertex uses that vertex: the

@@ -61,6 +61,7 @@ bool TNetzKoerper::IsChanged() const {
 
 TNetz* TNetzKoerper::AppendNets(std::unique_ptr<TNetz> net) {
     Changed = true;
+    net->ReleaseSharingIndex(); // a net handed to its body is built
     return Nets.PushBack(std::move(net));
 }
 
@@ -366,6 +367,7 @@ TVektor TNetzKoerper::GetSpecularColorAt(const TRay&, const THitInfo& hit) const
 bool TNetzKoerper::CopyTo(TKoerper& target) const {
     auto* mesh = dynamic_cast<TNetzKoerper*>(&target);
     if (!mesh) return false;
+    if (mesh == this) return true;
     mesh->Nets.Clear();
     mesh->Minimum = Minimum;
     mesh->Maximum = Maximum;
