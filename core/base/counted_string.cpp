@@ -27,4 +27,20 @@ void WriteCountedString(TBinaryWriter& out, std::string_view utf8) {
     out.WriteBytes(*encoded);
 }
 
+std::string ReadShortName(TBinaryReader& in) {
+    std::uint8_t length = 0;
+    in >> length;
+    return in.ReadText(length);
+}
+
+void WriteShortName(TBinaryWriter& out, std::string_view utf8) {
+    auto encoded = Utf8ToCp1252(utf8);
+    if (!encoded || encoded->size() > MaxCountedStringBytes) {
+        out.Fail();
+        return;
+    }
+    out << static_cast<std::uint8_t>(encoded->size());
+    out.WriteBytes(*encoded);
+}
+
 } // namespace ot

@@ -1,5 +1,7 @@
 #include "core/material/material_library.h"
 
+#include "core/base/counted_string.h"
+
 #include "platform/system/text_codec.h"
 
 #include <algorithm>
@@ -16,23 +18,6 @@ unsigned char FoldedByte(unsigned char c) {
 std::string FileBytes(std::string_view name) {
     auto encoded = Utf8ToCp1252(name);
     return encoded ? std::move(*encoded) : std::string(name);
-}
-
-// A name behind a one-byte length.
-std::string ReadName(TBinaryReader& in) {
-    std::uint8_t length = 0;
-    in >> length;
-    return in.ReadText(length);
-}
-
-void WriteName(TBinaryWriter& out, std::string_view name) {
-    auto encoded = Utf8ToCp1252(name);
-    if (!encoded || encoded->size() > TMaterialLibrary::MaxNameBytes) {
-        out.Fail();
-        return;
-    }
-    out << static_cast<std::uint8_t>(encoded->size());
-    out.WriteBytes(*encoded);
 }
 
 template <class T>
@@ -208,12 +193,12 @@ bool TMaterialLibrary::Read(TBinaryReader& in) {
         switch (tag) {
         case CategoryTag:
             category = CategoryChain.EmplaceBack();
-            category->Name = ReadName(in);
+            category->Name = ReadShortName(in);
             break;
         case MaterialTag: {
             // The entry stays even when its record is cut short.
             TMaterialEntry* entry = category->Materials.EmplaceBack();
-            entry->Name = ReadName(in);
+            entry->Name = ReadShortName(in);
             entry->Material.Read(in);
             break;
         }
@@ -232,10 +217,10 @@ void TMaterialLibrary::Write(TBinaryWriter& out) const {
     out.WriteBytes(Magic);
     for (const TMaterialCategory& category : CategoryChain) {
         out << std::uint8_t{CategoryTag};
-        WriteName(out, category.Name);
+        WriteShortName(out, category.Name);
         for (const TMaterialEntry& entry : category.Materials) {
             out << std::uint8_t{MaterialTag};
-            WriteName(out, entry.Name);
+            WriteShortName(out, entry.Name);
             entry.Material.Write(out);
         }
     }

@@ -45,24 +45,6 @@ THierarchyNode* THierarchyNode::ChildAt(int i) const {
     return Children[static_cast<std::size_t>(i - 1)];
 }
 
-// ---- names
-
-std::string ReadShortName(TBinaryReader& in) {
-    std::uint8_t length = 0;
-    in >> length;
-    return in.ReadText(length);
-}
-
-void WriteShortName(TBinaryWriter& out, const std::string& name) {
-    auto encoded = Utf8ToCp1252(name);
-    if (!encoded || encoded->size() > TKoerper::MaxNameBytes) {
-        out.Fail();
-        return;
-    }
-    out << static_cast<std::uint8_t>(encoded->size());
-    out.WriteBytes(*encoded);
-}
-
 // ---- body
 
 TKoerper::TKoerper() = default;

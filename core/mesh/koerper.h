@@ -4,6 +4,7 @@
 // every object record in the files.
 
 #include "core/base/chain.h"
+#include "core/base/counted_string.h"
 #include "core/geometry/canvas.h"
 #include "core/geometry/koord_system.h"
 #include "core/mesh/hit_info.h"
@@ -139,10 +140,5 @@ protected:
     // Reads the kind byte, the name length and the name; false on a short read.
     bool ReadHeader(TBinaryReader& in, std::int16_t& kindByte, std::string& name);
 };
-
-// Reads the 1-byte-counted name of a record; on a short read the reader fails.
-std::string ReadShortName(TBinaryReader& in);
-// Writes a 1-byte-counted name; fails the writer for a name longer than 255 bytes.
-void WriteShortName(TBinaryWriter& out, const std::string& name);
 
 } // namespace ot
