@@ -93,6 +93,54 @@ TEST(SzeneFile, StilllebenLoadsWithNamesHierarchyAndScript) {
     EXPECT_LT((lamp->Frame.Origin - lampAt0).Length(), 1e-9);
 }
 
+std::vector<TVektor> Geometry(TSzene& scene) {
+    std::vector<TVektor> out;
+    for (TKoerper& body : scene.Bodies) {
+        out.push_back(body.Frame.Origin);
+        out.push_back(body.Frame.X);
+        for (const TNetz& net : static_cast<TNetzKoerper&>(body).Nets)
+            for (const TPunkt& p : net.Vertices()) out.push_back(p.Position);
+    }
+    return out;
+}
+
+double Distance(const std::vector<TVektor>& a, const std::vector<TVektor>& b) {
+    double d = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) d = std::max(d, (a[i] - b[i]).Length());
+    return d;
+}
+
+TEST(SzeneFile, MeshesComeBackWhenSteppingBack) {
+    // The sample script, and a ring that turns about three axes while the cube under it scales unevenly.
+    auto load = [] {
+        auto scene = TSzene::Load(DataDir / "stillleben.szn");
+        EXPECT_TRUE(scene && scene->LoadScript(DataDir / "stillleben.scr"));
+        TKoerper* ring = scene->FindBody("Ring");
+        ring->Animation = new TAnimEventList;
+        auto turn = MakeAnimEvent(TAnimEventKind::Rotation);
+        turn->SetFrames(1, 8);
+        turn->Value = {0.7, -1.1, 0.4};
+        ring->Animation->Append(std::move(turn));
+        auto squeeze = MakeAnimEvent(TAnimEventKind::Scaling);
+        squeeze->SetFrames(0, 9);
+        squeeze->Value = {0.5, 2.0, 1.5};
+        scene->FindBody("Würfel")->Animation->Append(std::move(squeeze));
+        scene->FindBody("Würfel")->Hierarchy.AddChild(&ring->Hierarchy);
+        return scene;
+    };
+    auto scene = load();
+    const auto frame0 = Geometry(*scene);
+    for (int t : {3, 6, 9, 5, 8, 2, 7, 0}) scene->SetFrame(t);
+    EXPECT_LT(Distance(Geometry(*scene), frame0), 1e-9);
+    scene->SetFrame(4);
+    scene->SetFrame(9);
+    scene->SetFrame(6);
+    auto direct = load();
+    direct->SetFrame(6);
+    EXPECT_LT(Distance(Geometry(*scene), Geometry(*direct)), 1e-9);
+    EXPECT_GT(Distance(Geometry(*direct), frame0), 1);
+}
+
 TEST(SzeneFile, SavedBytesAreStable) {
     auto original = StilllebenBytes();
     auto first = TSzene::FromBytes(original);
