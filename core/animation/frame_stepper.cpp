@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cmath>
+#include <utility>
 
 namespace ot {
 namespace {
@@ -126,6 +127,13 @@ std::uint64_t TFrameStepper::Fingerprint(std::span<TKoerper* const> objects) {
                 mix(std::bit_cast<std::uint64_t>(e.Value.b));
                 mix(std::bit_cast<std::uint64_t>(e.Value.c));
                 mix(reinterpret_cast<std::uintptr_t>(e.Speed.get()));
+                // The speed curve's dialog edits its nodes in place.
+                for (const TSplineNode2D& node : std::as_const(*e.Speed)) {
+                    for (TVektor2D p : {node.GetPoint(), node.GetHandleTip(1), node.GetHandleTip(2)}) {
+                        mix(std::bit_cast<std::uint64_t>(p.a));
+                        mix(std::bit_cast<std::uint64_t>(p.b));
+                    }
+                }
             }
         }
     }
