@@ -1,0 +1,82 @@
+#pragma once
+// TTraceMesh: every triangle of a scene in flat arrays, in the order the ray octree references
+// them (bodies in list order, their nets in order, each net's triangles in list order), so that
+// a triangle's index is also its place in every leaf's reference list.
+
+#include "core/geometry/vektor.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace ot {
+
+class TDreieck;
+class TNetz;
+class TNetzKoerper;
+
+namespace trace {
+// The tolerance of intersections, cell bounds and degenerate vectors.
+inline constexpr double Epsilon = 1e-5;
+} // namespace trace
+
+// The projection plane in which a triangle's barycentric coordinates are computed.
+enum class TProjection : std::int32_t { XY = 0, YZ = 1, XZ = 2, None = 3 };
+
+struct TTraceTriangle {
+    TVektor P1, P2, P3; // corner positions in winding order
+    TVektor Normal;     // the stored face normal
+    TProjection Plane = TProjection::None;
+    std::uint32_t Net = 0; // index into TTraceMesh::Nets
+
+    TVektor E1() const { return P2 - P1; }
+    TVektor E2() const { return P3 - P1; }
+};
+
+// The first coordinate plane in which the edges E1 = P2 - P1 and E2 = P3 - P1 span more than
+// epsilon; the determinant in that plane divides the barycentric coordinates.
+TProjection ChooseProjection(const TVektor& e1, const TVektor& e2);
+inline double ProjectedDeterminant(TProjection plane, const TVektor& e1, const TVektor& e2) {
+    switch (plane) {
+    case TProjection::XY:
+        return e1.a * e2.b - e1.b * e2.a;
+    case TProjection::YZ:
+        return e1.b * e2.c - e1.c * e2.b;
+    case TProjection::XZ:
+        return e1.a * e2.c - e1.c * e2.a;
+    case TProjection::None:
+        break;
+    }
+    return 0;
+}
+
+struct TTraceNet {
+    const TNetz* Net = nullptr;
+    std::uint32_t Body = 0; // index into TTraceMesh::Bodies
+};
+
+class TTraceMesh {
+public:
+    // Appends a body and returns its index.
+    std::uint32_t AddBody(const TNetzKoerper* body);
+    // Appends a net of the given body and returns its index.
+    std::uint32_t AddNet(std::uint32_t body, const TNetz* net);
+    // Appends a triangle of the given net; the face normal is taken as stored.
+    void AddTriangle(std::uint32_t net, const TVektor& p1, const TVektor& p2, const TVektor& p3,
+                     const TVektor& normal, const TDreieck* source = nullptr);
+
+    // Makes room for a net's triangles at the end and returns the index of the first one; the
+    // caller fills them with SetTriangle (from any thread, each index once).
+    std::size_t Reserve(std::size_t count);
+    void SetTriangle(std::size_t index, std::uint32_t net, const TVektor& p1, const TVektor& p2,
+                     const TVektor& p3, const TVektor& normal, const TDreieck* source);
+
+    std::size_t Size() const { return Triangles.size(); }
+    const TTraceTriangle& operator[](std::size_t i) const { return Triangles[i]; }
+
+    std::vector<TTraceTriangle> Triangles;
+    std::vector<const TDreieck*> Sources; // the model's triangle for each entry (null in tests)
+    std::vector<TTraceNet> Nets;
+    std::vector<const TNetzKoerper*> Bodies;
+};
+
+} // namespace ot
