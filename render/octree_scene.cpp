@@ -1,7 +1,73 @@
+// The octree over a scene: the scene box from the bodies, the triangle lists sorted by their
+// smallest x with that corner first, and the triangles gathered into the flat mesh.
+
+#include "core/mesh/netz_koerper.h"
+#include "core/scene/szene.h"
+#include "core/settings/render_settings.h"
 #include "render/octree.h"
+#include "render/parallel.h"
+
+#include <oneapi/tbb/parallel_for.h>
+
+#include <algorithm>
 
 namespace ot {
 
-bool TOctree::GatherScene(TCellBox&) { return false; }
+TOctree::TOctree(TSzene* scene, const TRenderSettings* settings, bool pumpMessages)
+    : Scene(scene), PumpMessages(pumpMessages),
+      MaxDepth(std::clamp<int>(settings->MaxOctDepth, 1, octree::DepthBound)),
+      MaxIntersections(std::max<int>(1, settings->MaxIntersections)) {}
+
+bool TOctree::GatherScene(TCellBox& box) {
+    TSzene& scene = *Scene;
+    if (scene.Bodies.Empty()) return false;
+
+    bool first = true;
+    for (TKoerper& body : scene.Bodies) {
+        TVektor min, max;
+        body.GetBoundingBox(min, max);
+        if (first) {
+            box = {min.a, max.a, min.b, max.b, min.c, max.c};
+            first = false;
+            continue;
+        }
+        box.XMin = std::min(box.XMin, min.a), box.XMax = std::max(box.XMax, max.a);
+        box.YMin = std::min(box.YMin, min.b), box.YMax = std::max(box.YMax, max.b);
+        box.ZMin = std::min(box.ZMin, min.c), box.ZMax = std::max(box.ZMax, max.c);
+    }
+
+    Mesh_ = TTraceMesh();
+    std::vector<TNetz*> nets;
+    for (TKoerper& body : scene.Bodies) {
+        auto* mesh = dynamic_cast<TNetzKoerper*>(&body);
+        if (!mesh) continue;
+        std::uint32_t b = Mesh_.AddBody(mesh);
+        for (TNetz& net : mesh->Nets) {
+            Mesh_.AddNet(b, &net);
+            nets.push_back(&net);
+        }
+    }
+    std::vector<std::size_t> offsets(nets.size() + 1, 0);
+    for (std::size_t i = 0; i < nets.size(); ++i) offsets[i + 1] = offsets[i] + nets[i]->Triangles().Size();
+    Mesh_.Reserve(offsets.back());
+
+    // Each net's triangles sorted by their smallest x with that corner first, then gathered in
+    // list order. The sort parameters belong to the thread that sorts; the calling thread's are
+    // left as the sort leaves them.
+    scene.SortMode = static_cast<std::int16_t>(TTriangleSortMode::ByX);
+    TNetz::SetSortParameters(TTriangleSortMode::ByX, nullptr, nullptr);
+    RunParallel(Threads, [&] {
+        tbb::parallel_for(std::size_t{0}, nets.size(), [&](std::size_t i) {
+            TNetz& net = *nets[i];
+            net.PutMinXCornerFirst();
+            net.SortTriangles(TTriangleSortMode::ByX, nullptr, nullptr);
+            std::size_t k = offsets[i];
+            for (const TDreieck& t : net.Triangles())
+                Mesh_.SetTriangle(k++, static_cast<std::uint32_t>(i), t.Position(0), t.Position(1), t.Position(2),
+                                  t.FaceNormal, &t);
+        });
+    });
+    return true;
+}
 
 } // namespace ot

@@ -4,13 +4,13 @@
 
 namespace ot {
 
-TProjection ChooseProjection(const TVektor& e1, const TVektor& e2) {
-    for (TProjection p : {TProjection::XY, TProjection::YZ, TProjection::XZ})
-        if (std::fabs(ProjectedDeterminant(p, e1, e2)) > trace::Epsilon) return p;
-    return TProjection::None;
+TTrianglePlane ChoosePlane(const TVektor& e1, const TVektor& e2) {
+    for (TTrianglePlane p : {TTrianglePlane::XY, TTrianglePlane::YZ, TTrianglePlane::XZ})
+        if (std::fabs(PlaneDeterminant(p, e1, e2)) > trace::Epsilon) return p;
+    return TTrianglePlane::None;
 }
 
-std::uint32_t TTraceMesh::AddBody(const TNetzKoerper* body) {
+std::uint32_t TTraceMesh::AddBody(const TKoerper* body) {
     Bodies.push_back(body);
     return static_cast<std::uint32_t>(Bodies.size() - 1);
 }
@@ -40,7 +40,7 @@ void TTraceMesh::SetTriangle(std::size_t index, std::uint32_t net, const TVektor
     t.P2 = p2;
     t.P3 = p3;
     t.Normal = normal;
-    t.Plane = ChooseProjection(t.E1(), t.E2());
+    t.Plane = ChoosePlane(t.E1(), t.E2());
     t.Net = net;
     Sources[index] = source;
 }

@@ -11,8 +11,8 @@
 namespace ot {
 
 class TDreieck;
+class TKoerper;
 class TNetz;
-class TNetzKoerper;
 
 namespace trace {
 // The tolerance of intersections, cell bounds and degenerate vectors.
@@ -20,12 +20,12 @@ inline constexpr double Epsilon = 1e-5;
 } // namespace trace
 
 // The projection plane in which a triangle's barycentric coordinates are computed.
-enum class TProjection : std::int32_t { XY = 0, YZ = 1, XZ = 2, None = 3 };
+enum class TTrianglePlane : std::int32_t { XY = 0, YZ = 1, XZ = 2, None = 3 };
 
 struct TTraceTriangle {
     TVektor P1, P2, P3; // corner positions in winding order
     TVektor Normal;     // the stored face normal
-    TProjection Plane = TProjection::None;
+    TTrianglePlane Plane = TTrianglePlane::None;
     std::uint32_t Net = 0; // index into TTraceMesh::Nets
 
     TVektor E1() const { return P2 - P1; }
@@ -34,16 +34,16 @@ struct TTraceTriangle {
 
 // The first coordinate plane in which the edges E1 = P2 - P1 and E2 = P3 - P1 span more than
 // epsilon; the determinant in that plane divides the barycentric coordinates.
-TProjection ChooseProjection(const TVektor& e1, const TVektor& e2);
-inline double ProjectedDeterminant(TProjection plane, const TVektor& e1, const TVektor& e2) {
+TTrianglePlane ChoosePlane(const TVektor& e1, const TVektor& e2);
+inline double PlaneDeterminant(TTrianglePlane plane, const TVektor& e1, const TVektor& e2) {
     switch (plane) {
-    case TProjection::XY:
+    case TTrianglePlane::XY:
         return e1.a * e2.b - e1.b * e2.a;
-    case TProjection::YZ:
+    case TTrianglePlane::YZ:
         return e1.b * e2.c - e1.c * e2.b;
-    case TProjection::XZ:
+    case TTrianglePlane::XZ:
         return e1.a * e2.c - e1.c * e2.a;
-    case TProjection::None:
+    case TTrianglePlane::None:
         break;
     }
     return 0;
@@ -57,7 +57,7 @@ struct TTraceNet {
 class TTraceMesh {
 public:
     // Appends a body and returns its index.
-    std::uint32_t AddBody(const TNetzKoerper* body);
+    std::uint32_t AddBody(const TKoerper* body);
     // Appends a net of the given body and returns its index.
     std::uint32_t AddNet(std::uint32_t body, const TNetz* net);
     // Appends a triangle of the given net; the face normal is taken as stored.
@@ -76,7 +76,7 @@ public:
     std::vector<TTraceTriangle> Triangles;
     std::vector<const TDreieck*> Sources; // the model's triangle for each entry (null in tests)
     std::vector<TTraceNet> Nets;
-    std::vector<const TNetzKoerper*> Bodies;
+    std::vector<const TKoerper*> Bodies; // the mesh bodies
 };
 
 } // namespace ot

@@ -25,16 +25,16 @@ inline bool IntersectPlane(const TVektor& origin, const TVektor& direction, cons
 // The inside test for the plane hit at t; the point is written on success.
 inline bool InsideTriangle(const TVektor& origin, const TVektor& direction, const TTraceTriangle& tri,
                            double t, TVektor& point) {
-    if (tri.Plane == TProjection::None) return false;
+    if (tri.Plane == TTrianglePlane::None) return false;
     TVektor q(origin.a + t * direction.a, origin.b + t * direction.b, origin.c + t * direction.c);
     TVektor e1 = tri.E1(), e2 = tri.E2(), r = q - tri.P1;
-    double det = ProjectedDeterminant(tri.Plane, e1, e2);
+    double det = PlaneDeterminant(tri.Plane, e1, e2);
     double rp, rq, e1p, e1q, e2p, e2q;
     switch (tri.Plane) {
-    case TProjection::XY:
+    case TTrianglePlane::XY:
         rp = r.a, rq = r.b, e1p = e1.a, e1q = e1.b, e2p = e2.a, e2q = e2.b;
         break;
-    case TProjection::YZ:
+    case TTrianglePlane::YZ:
         rp = r.b, rq = r.c, e1p = e1.b, e1q = e1.c, e2p = e2.b, e2q = e2.c;
         break;
     default:
