@@ -63,8 +63,8 @@ bool TOctree::GatherScene(TCellBox& box) {
             net.SortTriangles(TTriangleSortMode::ByX, nullptr, nullptr);
             std::size_t k = offsets[i];
             for (const TDreieck& t : net.Triangles())
-                Mesh_.SetTriangle(k++, static_cast<std::uint32_t>(i), t.Position(0), t.Position(1), t.Position(2),
-                                  t.FaceNormal, &t);
+                Mesh_.SetTriangle(k++, static_cast<std::uint32_t>(i), t.Position(0), t.Position(1),
+                                  t.Position(2), t.FaceNormal, &t);
         });
     });
     return true;

@@ -97,7 +97,8 @@ void TRenderJob::PrepareBodies() {
     std::vector<TKoerper*> bodies;
     for (TKoerper& body : Scene.Bodies) bodies.push_back(&body);
     RunParallel(Threads, [&] {
-        tbb::parallel_for(std::size_t{0}, bodies.size(), [&](std::size_t i) { bodies[i]->PrepareForRendering(); });
+        tbb::parallel_for(std::size_t{0}, bodies.size(),
+                          [&](std::size_t i) { bodies[i]->PrepareForRendering(); });
     });
 }
 
@@ -105,7 +106,8 @@ bool TRenderJob::LoadMappingBitmap(TMapping& mapping, TKoerper& body) {
     if (mapping.Bitmap()) return true;
     if (!mapping.OpenBitmap(MappingDirectory, TBitmapSearch::DirectoryFirst)) {
         if (Host)
-            Host->ShowMessage(render_text::ErrorCaption, Format(render_text::BitmapNotLoaded, mapping.BareBitmapName()),
+            Host->ShowMessage(render_text::ErrorCaption,
+                              Format(render_text::BitmapNotLoaded, mapping.BareBitmapName()),
                               TMessageIcon::Exclamation);
         return false;
     }
@@ -176,8 +178,10 @@ bool TRenderJob::Prepare() {
     if (Settings.Texturing || Settings.Bumping)
         ForEachNet(Scene, [&](TNetzKoerper& body, TNetz& net) {
             TMaterial& m = net.Material;
-            if (Settings.Texturing && m.TextureSwitch.Active) m.TextureSwitch.Active = LoadMappingBitmap(m.Texture, body);
-            if (Settings.Texturing && m.BumpSwitch.Active) m.BumpSwitch.Active = LoadMappingBitmap(m.Bump, body);
+            if (Settings.Texturing && m.TextureSwitch.Active)
+                m.TextureSwitch.Active = LoadMappingBitmap(m.Texture, body);
+            if (Settings.Texturing && m.BumpSwitch.Active)
+                m.BumpSwitch.Active = LoadMappingBitmap(m.Bump, body);
         });
     Times.Bodies = Clock::now() - started;
 
@@ -237,7 +241,8 @@ TRgb TRenderJob::TracePixel(int x, int y) const {
     hit.Column = static_cast<std::int16_t>(x + HalfWidth);
     hit.Row = static_cast<std::int16_t>(y + HalfHeight);
     TRay ray;
-    ray.Origin = PlaneCentre + camera.StepX * (x * camera.PixelScaleX) + camera.StepY * (y * camera.PixelScaleY);
+    ray.Origin =
+        PlaneCentre + camera.StepX * (x * camera.PixelScaleX) + camera.StepY * (y * camera.PixelScaleY);
     ray.Direction = ray.Origin - camera.GetPosition();
     ray.FromBody = nullptr;
     ray.Outside = true;
@@ -263,10 +268,12 @@ TRenderJob::TResult TRenderJob::Render() {
         band.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(width));
         auto bandStart = Clock::now();
         RunParallel(Threads, [&] {
-            tbb::parallel_for(tbb::blocked_range<int>(0, rows * width, PixelGrain), [&](const tbb::blocked_range<int>& r) {
-                for (int i = r.begin(); i != r.end(); ++i)
-                    band[static_cast<std::size_t>(i)] = TracePixel(i % width - HalfWidth, first + i / width - HalfHeight);
-            });
+            tbb::parallel_for(tbb::blocked_range<int>(0, rows * width, PixelGrain),
+                              [&](const tbb::blocked_range<int>& r) {
+                                  for (int i = r.begin(); i != r.end(); ++i)
+                                      band[static_cast<std::size_t>(i)] =
+                                          TracePixel(i % width - HalfWidth, first + i / width - HalfHeight);
+                              });
         });
         double seconds = std::chrono::duration<double>(Clock::now() - bandStart).count();
         bandRows = std::clamp(static_cast<int>(rows * BandSeconds / std::max(seconds, 1e-6)), 1, height);

@@ -115,7 +115,8 @@ void TTracer::Trace(const TRay& ray, THitInfo& hit, int depth) const {
     }
 }
 
-void TTracer::ShadeMesh(const TRay& ray, THitInfo& hit, const TKoerper& body, std::uint32_t net, int depth) const {
+void TTracer::ShadeMesh(const TRay& ray, THitInfo& hit, const TKoerper& body, std::uint32_t net,
+                        int depth) const {
     const TSurface& s = Nets[net];
     TVektor acc;
     if (!hit.NormalReady) body.GetNormalAt(ray, hit);
