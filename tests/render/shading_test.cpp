@@ -16,7 +16,8 @@ using test::Matte;
 using test::TSceneBuilder;
 
 // Traces one ray through a prepared job and returns its colour.
-TVektor TraceOnce(TSceneBuilder& b, TRenderSettings& settings, const TVektor& origin, const TVektor& direction) {
+TVektor TraceOnce(TSceneBuilder& b, TRenderSettings& settings, const TVektor& origin,
+                  const TVektor& direction) {
     test::TTestDir dir;
     TRenderJob job(nullptr, *b.Scene, settings, false, false, dir.Path / "b.bmp", dir.Path);
     EXPECT_TRUE(job.Prepare());
@@ -63,7 +64,9 @@ TEST(Shading, LightsShadowsMirrorsAndTheirLimits) {
          },
          {0.125, 0.125, 0.125}},
         {"blocker without shadows",
-         [](TSceneBuilder& b, TRenderSettings&) { b.AddSquare(1, 5, Matte({1, 1, 1})); },
+         [](TSceneBuilder& b, TRenderSettings&) {
+             b.AddSquare(1, 5, Matte({1, 1, 1}));
+         },
          {0.625, 0.625, 0.625}},
         {"blocker with shadows",
          [](TSceneBuilder& b, TRenderSettings& s) {
@@ -183,9 +186,7 @@ TEST(Shading, FlatTrianglesOfThePainterUseTheirOwnHighlight) {
     EXPECT_DOUBLE_EQ(ShadeTriangle(*b.Scene, net, t).a, 1.4);
 }
 
-TEST(Shading, ReflectMirrorsAboutTheNormal) {
-    EXPECT_EQ(Reflect({0, 0, 1}, {1, 0, 1}), TVektor(-1, 0, 1));
-}
+TEST(Shading, ReflectMirrorsAboutTheNormal) { EXPECT_EQ(Reflect({0, 0, 1}, {1, 0, 1}), TVektor(-1, 0, 1)); }
 
 } // namespace
 } // namespace ot
