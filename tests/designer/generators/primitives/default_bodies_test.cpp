@@ -1,6 +1,7 @@
 // The bodies the new-body dialog builds from its default values: closed, wound outward, and
 // with the triangle counts and volumes their construction gives.
 
+#include "core/scene/kugel.h"
 #include "designer/generators/primitives/dodekaeder.h"
 #include "designer/generators/primitives/ikosaeder.h"
 #include "designer/generators/primitives/kegel.h"
@@ -33,6 +34,16 @@ std::function<std::unique_ptr<TNetzKoerper>()> Maker(A... args) {
     return [=] { return std::make_unique<T>(args...); };
 }
 
+// The sphere's poles are rings of coinciding vertices; the repair before rendering merges them
+// and drops the triangles that collapse there.
+std::function<std::unique_ptr<TNetzKoerper>()> RepairedSphere(double r, int n) {
+    return [=] {
+        auto sphere = std::make_unique<TKugel>(r, n);
+        sphere->CheckConsistency();
+        return sphere;
+    };
+}
+
 TEST(DefaultBodies, AreClosedOutwardWithTheirCountsAndVolumes) {
     const TDefaultBody cases[] = {
         {"tetrahedron", Maker<TTetraeder>(100.0), 4, 165635},
@@ -43,6 +54,7 @@ TEST(DefaultBodies, AreClosedOutwardWithTheirCountsAndVolumes) {
         {"cone", Maker<TKegel>(200.0, 100.0, 100.0, 10), 20, 1959284},
         {"pyramid", Maker<TPyramide>(200.0, 100.0), 8, 1333333},
         {"cylinder", Maker<TZylinder>(120.0, 40.0, 12), 48, 576000},
+        {"sphere", RepairedSphere(50.0, 10), 180, 477834},
         {"torus", Maker<TTorus>(60.0, 20.0, 24, 12), 576, 447239},
     };
     for (const TDefaultBody& c : cases) {
