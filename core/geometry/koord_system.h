@@ -18,7 +18,8 @@ public:
     // The single-precision floor of determinants, widened to double.
     static constexpr double DetFloor = static_cast<double>(8.43e-37f);
 
-    TKoordSystem() = default; // all zero; derived classes reset themselves
+    // The class's default frame; the derived classes reset themselves after this.
+    TKoordSystem() { TKoordSystem::Reset(); }
     TKoordSystem(const TVektor& origin, const TVektor& x, const TVektor& y, const TVektor& z);
     TKoordSystem(const TKoordSystem&) = default;
     TKoordSystem& operator=(const TKoordSystem&) = default;

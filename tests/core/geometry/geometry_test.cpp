@@ -79,6 +79,7 @@ TEST(KoordSystem, DefaultsAndConversions) {
     TRechtsKoordSystem f({1, 1, 1}, {2, 0, 0}, {0, 1, 0}, {0, 0, 1});
     EXPECT_EQ(f.X, TVektor(1, 0, 0)); // normalised: off by more than 1e-5
     TKoordSystem raw;
+    EXPECT_TRUE(raw.IsEqual(right)); // the base class's default is the identity too
     raw.Origin = {1, 1, 1};
     raw.X = {2, 0, 0};
     raw.Y = {0, 1, 0};
