@@ -15,41 +15,34 @@ constexpr double StraightFloor = 0.01;
 constexpr double SteepZ = 0.9;
 constexpr double FlipTolerance = 1e-5;
 
+// Replaces the two coordinates that the view shows by (u, v); false for a view of none of the three.
+bool PlaceInView(TVektor& p, int view, double u, double v) {
+    switch (view) {
+    case spline::ViewXY:
+        p.a = u, p.b = v;
+        return true;
+    case spline::ViewYZ:
+        p.c = u, p.b = v;
+        return true;
+    case spline::ViewXZ:
+        p.a = u, p.c = v;
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void TSplineNode3D::SetPointInView(int view, double u, double v) {
     TVektor p = GetPoint();
-    switch (view) {
-    case spline::ViewXY:
-        p.a = u, p.b = v;
-        break;
-    case spline::ViewYZ:
-        p.c = u, p.b = v;
-        break;
-    case spline::ViewXZ:
-        p.a = u, p.c = v;
-        break;
-    default:
-        return;
-    }
-    SetPoint(p);
+    if (PlaceInView(p, view, u, v)) SetPoint(p);
 }
 
 void TSplineNode3D::SetHandleTipInView(int side, int view, double u, double v) {
+    // In a view of none of the three the tip is set again as it is.
     TVektor tip = GetHandleTip(side);
-    switch (view) {
-    case spline::ViewXY:
-        tip.a = u, tip.b = v;
-        break;
-    case spline::ViewYZ:
-        tip.c = u, tip.b = v;
-        break;
-    case spline::ViewXZ:
-        tip.a = u, tip.c = v;
-        break;
-    default:
-        break;
-    }
+    PlaceInView(tip, view, u, v);
     SetHandleTip(side, tip);
 }
 

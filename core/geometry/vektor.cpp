@@ -98,4 +98,16 @@ std::int32_t RoundHalfAway(double x) {
     return static_cast<std::int32_t>(x < 0 ? std::trunc(x - 0.5) : std::trunc(x + 0.5));
 }
 
+TVektor OutlineNormal(std::span<const TVektor> outline) {
+    TVektor n;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const TVektor& p = outline[i];
+        const TVektor& q = outline[(i + 1) % outline.size()];
+        n.a += (p.c - q.c) * (p.b + q.b);
+        n.b += (p.a - q.a) * (p.c + q.c);
+        n.c += (p.b - q.b) * (p.a + q.a);
+    }
+    return n;
+}
+
 } // namespace ot

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 namespace ot {
 
@@ -125,5 +126,9 @@ TVektor RotateAboutAxis(const TVektor& point, double angle, int selector, double
 TVektor RotateXYZ(const TVektor& point, const TVektor& angles, const TVektor& centre);
 
 std::int32_t RoundHalfAway(double x);
+
+// The sum over the edges of a closed outline (the last point joins the first) that is twice its
+// area times the unit normal of the side from which the outline is seen running clockwise.
+TVektor OutlineNormal(std::span<const TVektor> outline);
 
 } // namespace ot

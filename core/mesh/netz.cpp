@@ -134,15 +134,7 @@ bool TNetz::AddRotationSweep(std::span<const TVektor> line, const TVektor& refer
                              double centre, TSweepAxis axis) {
     // A sweep of no step would divide by zero.
     if (line.size() < 2 || steps < 1) return false;
-    TVektor n;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const TVektor& p = line[i];
-        const TVektor& q = line[(i + 1) % line.size()];
-        n.a += (p.c - q.c) * (p.b + q.b);
-        n.b += (p.a - q.a) * (p.c + q.c);
-        n.c += (p.b - q.b) * (p.a + q.a);
-    }
-    const bool flipped = Dot(reference, n) > 0;
+    const bool flipped = Dot(reference, OutlineNormal(line)) > 0;
     TVektor r = line[0];
     for (std::size_t i = 1; i + 1 < line.size(); ++i) r = (line[i] + r) / 2.0;
 

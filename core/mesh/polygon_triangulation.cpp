@@ -87,14 +87,8 @@ TVektor2D ProjectToPlane(TProjectionAxis axis, const TVektor& p) {
 
 TProjectedPolygon ProjectPolygon(std::span<const TVektor> outline) {
     TProjectedPolygon result;
-    TVektor& n = result.Normal;
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const TVektor& p = outline[i];
-        const TVektor& q = outline[(i + 1) % outline.size()];
-        n.a += (p.c - q.c) * (p.b + q.b);
-        n.b += (p.a - q.a) * (p.c + q.c);
-        n.c += (p.b - q.b) * (p.a + q.a);
-    }
+    result.Normal = OutlineNormal(outline);
+    const TVektor& n = result.Normal;
     TProjectionAxis axis = TProjectionAxis::Y;
     if (std::fabs(n.a) > std::max(std::fabs(n.b), std::fabs(n.c)))
         axis = TProjectionAxis::X;
