@@ -7,7 +7,6 @@
 #include "platform/system/text_codec.h"
 #include "platform/system/win_ini.h"
 
-#include <charconv>
 #include <unordered_set>
 
 namespace ot {
@@ -32,16 +31,6 @@ std::string FitToFile(std::string_view text, std::size_t bytes) {
     return out;
 }
 
-// The leading number of a text as a single-precision "%f" reads it.
-std::optional<double> LeadingFloat(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    float value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || !std::isfinite(value)) return std::nullopt;
-    return static_cast<double>(value);
-}
-
 } // namespace
 
 TSzene::TSzene() {
@@ -57,7 +46,7 @@ TSzene::TSzene(std::string applicationName, std::filesystem::path profile) : TSz
     Name = scene_text::NewSceneName;
     Camera.Name = scene_text::CameraName;
     std::string text = ini.Get(ApplicationName, RefractionKey, RefractionFallback);
-    if (auto value = LeadingFloat(text)) Refraction.Set(*value);
+    if (auto value = ParseLeadingFloat(text)) Refraction.Set(*value);
     for (TKoerper& light : Lights) MakeUniqueName(light, scene_text::LightName);
 }
 

@@ -19,7 +19,7 @@ constexpr std::array KnownCameraModes = {TDisplayMode::FullWireFrame, TDisplayMo
                                          TDisplayMode::PainterShaded};
 
 TDisplayMode ParseCameraMode(std::string_view text) {
-    if (auto n = ParseInteger(text, INT16_MIN, INT16_MAX))
+    if (auto n = ParseLeadingInteger(text, INT16_MIN, INT16_MAX))
         for (TDisplayMode mode : KnownCameraModes)
             if (static_cast<std::int16_t>(mode) == *n) return mode;
     return TDisplayMode::FullWireFrame;

@@ -2,7 +2,6 @@
 
 #include "platform/system/numbers.h"
 
-#include <cfloat>
 #include <cmath>
 #include <string>
 
@@ -19,8 +18,9 @@ constexpr std::string_view HighText = "High";
 // Luminositylimit is written with six decimals.
 constexpr int LuminosityDecimals = 6;
 
+// A number key as "%d" reads it.
 std::optional<std::int16_t> ParseShort(std::string_view text) {
-    if (auto n = ParseInteger(text, INT16_MIN, INT16_MAX)) return static_cast<std::int16_t>(*n);
+    if (auto n = ParseLeadingInteger(text, INT16_MIN, INT16_MAX)) return static_cast<std::int16_t>(*n);
     return std::nullopt;
 }
 
@@ -124,8 +124,7 @@ void TRenderSettings::ReadRenderKeys() {
     Texturing = ReadKey("Texturing", OffText) != OffText;
     Bumping = ReadKey("Bumping", OffText) != OffText;
     if (auto n = ParseShort(ReadKey("MaxRecDepth", "8"))) SetMaxRecDepth(*n);
-    if (auto x = ParseDouble(ReadKey("Luminositylimit", "0.01")); x && std::fabs(*x) <= FLT_MAX)
-        SetLuminosityLimit(static_cast<double>(static_cast<float>(*x)));
+    if (auto x = ParseLeadingFloat(ReadKey("Luminositylimit", "0.01"))) SetLuminosityLimit(*x);
     if (auto n = ParseShort(ReadKey("MaxOctDepth", "6"))) SetMaxOctDepth(*n);
     if (auto n = ParseShort(ReadKey("MaxIntersections", "3"))) SetMaxIntersections(*n);
     if (auto n = ParseShort(ReadKey("ResolutionX", "80"))) SetResolutionX(*n);

@@ -13,6 +13,12 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
+// What the C library's conversions skip before a number.
+std::string_view SkipSpace(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || (s.front() >= '\t' && s.front() <= '\r'))) s.remove_prefix(1);
+    return s;
+}
+
 } // namespace
 
 std::optional<double> ParseDouble(std::string_view text) {
@@ -34,6 +40,24 @@ std::optional<std::int64_t> ParseInteger(std::string_view text, std::int64_t min
     if (ec != std::errc{} || end != text.data() + text.size() || value < min || value > max)
         return std::nullopt;
     return value;
+}
+
+std::optional<std::int64_t> ParseLeadingInteger(std::string_view text, std::int64_t min, std::int64_t max) {
+    text = SkipSpace(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    std::int64_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || value < min || value > max) return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParseLeadingFloat(std::string_view text) {
+    text = SkipSpace(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    float value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || !std::isfinite(value)) return std::nullopt;
+    return static_cast<double>(value);
 }
 
 std::string FormatDouble(double value) {

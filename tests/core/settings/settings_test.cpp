@@ -103,7 +103,10 @@ TEST(RenderSettings, ReadingTakesOnlyExactTextsAndValidNumbers) {
         {"ResolutionY=601", [](auto& s) { return s.ResolutionY == 60; }},
         {"ResolutionY=65596", [](auto& s) { return s.ResolutionY == 60; }},
         {"MaxRecDepth=0", [](auto& s) { return s.MaxRecDepth == 8; }},
-        {"MaxRecDepth=12abc", [](auto& s) { return s.MaxRecDepth == 8; }},
+        // Numbers are read as "%d" and "%f" read them: the leading number counts.
+        {"MaxRecDepth=12abc", [](auto& s) { return s.MaxRecDepth == 12; }},
+        {"MaxRecDepth=abc12", [](auto& s) { return s.MaxRecDepth == 8; }},
+        {"Luminositylimit=0.5 hell", [](auto& s) { return s.Luminositylimit == 0.5; }},
         {"MaxRecDepth= 12 ", [](auto& s) { return s.MaxRecDepth == 12; }},
         {"MaxOctDepth=", [](auto& s) { return s.MaxOctDepth == 5; }},
         {"MaxIntersections=-4", [](auto& s) { return s.MaxIntersections == 3; }},
@@ -137,6 +140,7 @@ TEST(DesignerSettings, CameraAndMarkingModesFallBack) {
         {"Cameramode=178\r\nMarkierungsweise=pivot\r\n", TDisplayMode::FullWireFrame,
          TMarkierungsweise::Standard},
         {"Cameramode=Boxen\r\n", TDisplayMode::FullWireFrame, TMarkierungsweise::Standard},
+        {"Cameramode=176 Linien\r\n", TDisplayMode::EveryThirdLine, TMarkierungsweise::Standard},
     };
     for (const auto& c : cases) {
         TTempDir dir;

@@ -89,6 +89,16 @@ TEST(Numbers, ParseAndFormatIgnoreTheLocale) {
     EXPECT_EQ(ParseInteger("32767", -32768, 32767), 32767);
     EXPECT_FALSE(ParseInteger("32768", -32768, 32767));
     EXPECT_FALSE(ParseInteger("1.0"));
+    // The leading forms take what the C conversions take and ignore the rest.
+    EXPECT_EQ(ParseLeadingInteger(" \t-12abc"), -12);
+    EXPECT_EQ(ParseLeadingInteger("+7.9"), 7);
+    EXPECT_FALSE(ParseLeadingInteger("abc"));
+    EXPECT_FALSE(ParseLeadingInteger("40000", -32768, 32767));
+    EXPECT_EQ(ParseLeadingFloat("  2.25xyz"), 2.25);
+    EXPECT_EQ(ParseLeadingFloat("0.01"), double(0.01f));
+    EXPECT_FALSE(ParseLeadingFloat("inf"));
+    EXPECT_FALSE(ParseLeadingFloat("1e40"));
+    EXPECT_FALSE(ParseLeadingFloat(","));
     std::setlocale(LC_ALL, "C");
     if (!german) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
 }
