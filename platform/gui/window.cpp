@@ -149,6 +149,17 @@ void TClientWidget::resizeEvent(QResizeEvent*) {
 }
 void TClientWidget::closeEvent(QCloseEvent* e) { CloseRequested(Owner, e); }
 
+bool TClientWidget::event(QEvent* e) {
+    // A palette never keeps the activation, even where the desktop hands it one: it goes back
+    // to the window the palette floats over.
+    if (e->type() == QEvent::WindowActivate && isWindow() && Owner && Owner->Style() == TWindowStyle::Palette)
+        if (QWidget* over = parentWidget() ? parentWidget()->window() : nullptr) {
+            QWidget* target = over;
+            QTimer::singleShot(0, target, [target] { target->activateWindow(); });
+        }
+    return QWidget::event(e);
+}
+
 TMainWidget::TMainWidget(TWindow* owner) : Owner(owner) {}
 void TMainWidget::closeEvent(QCloseEvent* e) { CloseRequested(Owner, e); }
 
