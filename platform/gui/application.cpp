@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace ot {
@@ -36,6 +37,8 @@ TApplication::TApplication(int& argc, char** argv, std::string_view programName)
     for (int i = 1; i < argc; ++i) P->Arguments.emplace_back(argv[i]);
     // Two instances of one program are told apart by their windows, not by a shared name.
     QCoreApplication::setApplicationName(ToQt(programName));
+    // Dates in the platform's dialogs are German unless the user chose a locale for them.
+    if (!std::getenv("LC_ALL") && !std::getenv("LC_TIME")) ::setenv("LC_TIME", "de_DE.UTF-8", 0);
     P->Qt = std::make_unique<QApplication>(argc, argv);
     // Qt sets the user's locale; every number the programs read or write has a decimal point.
     std::setlocale(LC_NUMERIC, "C");

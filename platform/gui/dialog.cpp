@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,6 +49,24 @@ public:
                                                       : static_cast<QBoxLayout*>(new QVBoxLayout);
             layout->addLayout(box, def.Kind == TControlKind::Row ? 0 : 1);
             BuildChildren(def, box, parent, groupId);
+            return;
+        }
+        case TControlKind::Grid: {
+            auto* grid = new QGridLayout;
+            layout->addLayout(grid);
+            QButtonGroup* outer = CurrentRadios;
+            CurrentRadios = nullptr;
+            for (int r = 0; r < int(def.Children.size()); ++r) {
+                const auto& row = def.Children[std::size_t(r)];
+                const auto& cells =
+                    row.Kind == TControlKind::Row ? row.Children : std::vector<TControlDef>{row};
+                for (int c = 0; c < int(cells.size()); ++c) {
+                    auto* cell = new QHBoxLayout;
+                    grid->addLayout(cell, r, c);
+                    Build(cells[std::size_t(c)], cell, parent, groupId);
+                }
+            }
+            CurrentRadios = outer;
             return;
         }
         case TControlKind::Group: {
@@ -217,6 +236,7 @@ TDialog::TDialog(TWindow* parent, const TDialogDef& def)
     QWidget* parentWidget = parent ? OuterWidget(*parent) : nullptr;
     if (parentWidget) parentWidget = parentWidget->window();
     auto* w = new TDialogWidget(this, parentWidget);
+    w->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     w->setObjectName(ToQt(def.Name));
     w->setProperty("otWindow", QVariant::fromValue(static_cast<void*>(static_cast<TWindow*>(this))));
     w->setWindowTitle(ToQt(def.Caption));

@@ -12,6 +12,7 @@ enum class TControlKind {
     Row,       // children side by side
     Column,    // children one below the other
     Group,     // a framed column with an optional title
+    Grid,      // rows (its children, each a Row) whose cells line up in columns
     Static,    // text
     Edit,      // one line of text
     Button,    // push button; fires its id
@@ -60,6 +61,9 @@ inline TControlDef Row(std::vector<TControlDef> children) {
 }
 inline TControlDef Column(std::vector<TControlDef> children) {
     return {.Kind = TControlKind::Column, .Children = std::move(children)};
+}
+inline TControlDef Grid(std::vector<TControlDef> rows) {
+    return {.Kind = TControlKind::Grid, .Children = std::move(rows)};
 }
 inline TControlDef Group(int id, std::string title, std::vector<TControlDef> children) {
     return {.Kind = TControlKind::Group, .Id = id, .Text = std::move(title), .Children = std::move(children)};

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTreeView>
 
 namespace ot {
 namespace {
@@ -68,6 +70,16 @@ std::optional<std::filesystem::path> RunFileDialog(TWindow* owner, const TFileDi
     QWidget* parent = owner && OuterWidget(*owner) ? OuterWidget(*owner)->window() : nullptr;
     TCheckedQtFileDialog dialog(parent, options);
     dialog.setWindowTitle(ToQt(options.Title));
+    // Wide enough that the columns of the file list show their names and dates in full.
+    constexpr int DialogWidth = 820, DialogHeight = 500;
+    dialog.resize(DialogWidth, DialogHeight);
+    if (auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = tree->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
     dialog.setAcceptMode(options.Mode == TFileDialogMode::Open ? QFileDialog::AcceptOpen
                                                                : QFileDialog::AcceptSave);
     dialog.setFileMode(options.Mode == TFileDialogMode::Open ? QFileDialog::ExistingFile

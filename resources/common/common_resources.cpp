@@ -25,7 +25,7 @@ TStringTable CommonStrings() {
 const TDialogDef& MeldungDialogDef() {
     static const TDialogDef def{"MELDUNG1", "Meldung",
                                 Column({
-                                    Group(102, "", {Row({Picture(103), Label(101, "").Wrap().Width(36)})}),
+                                    Group(102, "", {Row({Picture(103), Label(101, "").Wrap().Width(48)})}),
                                     HLine(104),
                                     OkCancelRow(),
                                 })};
@@ -64,16 +64,14 @@ const TDialogDef& StatusDialogDef() {
 }
 
 const TDialogDef& DeviceCapsDialogDef() {
-    auto line = [](int id, const char* label) {
-        return Row({Label(-1, label).Width(24), Label(id, "-").Width(16)});
-    };
+    auto line = [](int id, const char* label) { return Row({Label(-1, label), Label(id, "-").Width(16)}); };
     static const TDialogDef def{
         "DEVICECAPS", "Ausgabegerätfähigkeiten",
         Column({
             Group(-1, "",
-                  {line(101, "Ausgabegerät:"), line(102, "Farbauflösung in Bits:"),
-                   line(103, "Farbpalettenunterstützung:"), line(104, "Größe der Systempalette:"),
-                   line(105, "Reservierte Einträge:")}),
+                  {Grid({line(101, "Ausgabegerät:"), line(102, "Farbauflösung in Bits:"),
+                         line(103, "Farbpalettenunterstützung:"), line(104, "Größe der Systempalette:"),
+                         line(105, "Reservierte Einträge:")})}),
             Row({Stretch(), PushButton(IdOk, "&Ok"), Stretch()}),
         })};
     return def;

@@ -3,12 +3,17 @@
 #include "core/dialogs/common_dialogs.h"
 #include "core/dialogs/platform_hosts.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/qt_bridge.h"
 #include "platform/gui/string_table.h"
 #include "resources/common/common_resources.h"
 #include "tests/support/journey.h"
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+#include <QPixmap>
+
+#include <cstdlib>
 #include <fstream>
 
 namespace ot {
@@ -242,6 +247,46 @@ TEST_F(DialogsTest, FatalStopShowsItsBoxThenEnds) {
             FatalOutOfMemory();
         },
         ::testing::ExitedWithCode(OutOfMemoryExitCode), "");
+}
+
+} // namespace
+} // namespace ot
+
+namespace ot {
+namespace {
+
+// Every message picture renders, covers a fair part of its grid, and no two look alike. With
+// OT_ARTWORK_SHEET set, the pictures are also written side by side to that file to look at.
+TEST(Artwork, MessagePicturesAreDrawnAndDistinct) {
+    RegisterCommonArtwork();
+    const char* names[] = {"BMP_STOP", "BMP_QUESTION", "BMP_EXCLAMATION", "BMP_INFORMATION"};
+    constexpr int Size = 48;
+    std::vector<QImage> pictures;
+    for (const char* name : names) {
+        QImage img = RenderArtwork(name, Size, Size).toImage();
+        ASSERT_FALSE(img.isNull()) << name;
+        int covered = 0;
+        for (int y = 0; y < Size; ++y)
+            for (int x = 0; x < Size; ++x) covered += qAlpha(img.pixel(x, y)) > 0;
+        EXPECT_GT(covered, Size * Size / 3) << name;
+        pictures.push_back(img);
+    }
+    for (std::size_t a = 0; a < pictures.size(); ++a)
+        for (std::size_t b = a + 1; b < pictures.size(); ++b) {
+            int differ = 0;
+            for (int y = 0; y < Size; ++y)
+                for (int x = 0; x < Size; ++x) differ += pictures[a].pixel(x, y) != pictures[b].pixel(x, y);
+            EXPECT_GT(differ, Size * Size / 4) << names[a] << " and " << names[b];
+        }
+    if (const char* sheet = std::getenv("OT_ARTWORK_SHEET")) {
+        QImage all(Size * int(pictures.size()) * 2, Size * 2, QImage::Format_ARGB32);
+        all.fill(Qt::white);
+        QPainter p(&all);
+        for (std::size_t i = 0; i < pictures.size(); ++i)
+            p.drawPixmap(int(i) * Size * 2, 0, RenderArtwork(names[i], Size * 2, Size * 2));
+        p.end();
+        all.save(sheet);
+    }
 }
 
 } // namespace
