@@ -362,6 +362,16 @@ TEST(SzeneFile, OldLayoutLoads) {
 
     for (std::size_t cut = 0; cut < bytes.size(); ++cut)
         EXPECT_FALSE(TSzene::FromBytes(std::span(bytes.data(), cut))) << cut;
+    // Any one byte changed: the old readers load or fail, and what loads can be saved or is refused.
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        auto changed = bytes;
+        changed[at] ^= 0xFF;
+        if (auto damaged = TSzene::FromBytes(changed)) {
+            std::vector<std::uint8_t> reSaved;
+            TSaveResult r = damaged->ToBytes(reSaved);
+            EXPECT_TRUE(r == TSaveResult::Ok || r == TSaveResult::InvalidObject) << at;
+        }
+    }
 }
 
 TEST(Kugel, NetOfTheGivenSteps) {
