@@ -25,6 +25,7 @@ class QMenuBar;
 class QTimer;
 class QVBoxLayout;
 class QButtonGroup;
+class QScrollBar;
 
 namespace ot {
 
@@ -108,8 +109,11 @@ struct TWindow::Impl {
     std::string Title;
     std::string Icon;
 
-    QPointer<QWidget> Outer;          // what is shown and closed
-    QPointer<TClientWidget> Client;   // painting and mouse
+    QPointer<QWidget> Outer;        // what is shown and closed
+    QPointer<TClientWidget> Client; // painting and mouse
+    QPointer<QWidget> ClientFrame;  // the client with its scroll bars, when it has them
+    QPointer<QScrollBar> Bars[2];   // horizontal, vertical
+    bool WantBars[2] = {false, false};
     QPointer<QMdiArea> Mdi;           // MDI frames
     QPointer<QVBoxLayout> TopDock;    // top-level windows: bars above the client
     QPointer<QVBoxLayout> BottomDock; // and below it
@@ -137,6 +141,11 @@ struct TWindow::Impl {
     bool Modal = false;
 
     void MakeWidgets();
+    // The widgets exist afterwards; SetupWindow is not called (the window may be in its constructor).
+    void EnsureWidgets();
+    // The client, inside a frame with scroll bars when the window asked for them; returns
+    // what is to be placed where the client goes.
+    QWidget* MakeClient(QWidget* parent);
     void DetachWidgets(bool deleteNow);
     void QueueDelete();
 };

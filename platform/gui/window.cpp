@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -114,6 +117,11 @@ static TMouseButton ButtonOf(const QMouseEvent& e) {
 
 void TClientWidget::mousePressEvent(QMouseEvent* e) {
     if (!Owner) return;
+    // A click outside a popup bar only closes it.
+    if (windowType() == Qt::Popup && !rect().contains(e->position().toPoint())) {
+        close();
+        return;
+    }
     TBusyGuard busy(*Owner);
     Owner->MouseDown(ToMouseEvent(*e, ButtonOf(*e)));
 }
@@ -207,9 +215,37 @@ Qt::CursorShape ToQtCursor(TCursorShape shape) {
 
 // ---- making and unmaking the widgets
 
+QWidget* TWindow::Impl::MakeClient(QWidget* parent) {
+    if (!WantBars[0] && !WantBars[1]) {
+        Client = new TClientWidget(Self, parent);
+        return Client;
+    }
+    auto* frame = new QWidget(parent);
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    Client = new TClientWidget(Self, frame);
+    grid->addWidget(Client, 0, 0);
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!WantBars[axis]) continue;
+        auto* bar = new QScrollBar(axis == 0 ? Qt::Horizontal : Qt::Vertical, frame);
+        Bars[axis] = bar;
+        grid->addWidget(bar, axis == 0 ? 1 : 0, axis == 0 ? 0 : 1);
+        // Code moves the thumb under a signal blocker, so this hears the user only.
+        QObject::connect(bar, &QScrollBar::valueChanged, bar, [this, axis](int value) {
+            if (Destroyed) return;
+            TBusyGuard busy(*Self);
+            Self->Scrolled(axis == 0 ? TScrollAxis::Horizontal : TScrollAxis::Vertical, value);
+        });
+    }
+    ClientFrame = frame;
+    return frame;
+}
+
 void TWindow::Impl::MakeWidgets() {
     QWidget* parentWidget = nullptr;
     if (Parent) {
+        Parent->Internal().EnsureWidgets();
         auto& pp = Parent->Internal();
         parentWidget = pp.Client ? static_cast<QWidget*>(pp.Client) : static_cast<QWidget*>(pp.Outer);
     }
@@ -245,8 +281,7 @@ void TWindow::Impl::MakeWidgets() {
                 }
             });
         } else {
-            Client = new TClientWidget(Self, central);
-            column->addWidget(Client, 1);
+            column->addWidget(MakeClient(central), 1);
         }
         column->addLayout(BottomDock);
         main->setCentralWidget(central);
@@ -260,16 +295,21 @@ void TWindow::Impl::MakeWidgets() {
         break;
     case TWindowStyle::MdiChild: {
         auto* sub = new TSubWidget(Self);
-        Client = new TClientWidget(Self, sub);
-        sub->setWidget(Client);
+        sub->setWidget(MakeClient(sub));
         if (Parent && Parent->Internal().Mdi) Parent->Internal().Mdi->addSubWindow(sub);
         Outer = sub;
         break;
     }
     case TWindowStyle::Child:
-        Client = new TClientWidget(Self, parentWidget);
+        Outer = MakeClient(parentWidget);
+        break;
+    case TWindowStyle::Popup: {
+        QWidget* top = parentWidget ? parentWidget->window() : nullptr;
+        Client = new TClientWidget(Self, top);
+        Client->setWindowFlags(Qt::Popup);
         Outer = Client;
         break;
+    }
     case TWindowStyle::Palette: {
         QWidget* top = parentWidget ? parentWidget->window() : nullptr;
         Client = new TClientWidget(Self, top);
@@ -375,10 +415,14 @@ void TWindow::MarkOwnedByLayer() {
     if (!P->Parent) RegisterTopLevel(*this);
 }
 
+void TWindow::Impl::EnsureWidgets() {
+    if (!Outer && !Destroyed) MakeWidgets();
+}
+
 void TWindow::Create() {
     if (P->Created || P->Destroyed) return;
     P->Created = true;
-    if (!P->Outer) P->MakeWidgets();
+    P->EnsureWidgets();
     TBusyGuard busy(*this);
     SetupWindow();
 }
@@ -463,7 +507,7 @@ TPoint TWindow::ClientSize() const {
 }
 
 void TWindow::SetClientSize(int width, int height) {
-    Create();
+    P->EnsureWidgets();
     QWidget* client = P->Client ? static_cast<QWidget*>(P->Client) : static_cast<QWidget*>(P->Mdi);
     if (!P->Outer || !client) return;
     if (P->Outer == client) {
@@ -500,7 +544,7 @@ void TWindow::SetClientSize(int width, int height) {
 }
 
 void TWindow::Move(TRect r) {
-    Create();
+    P->EnsureWidgets();
     if (P->Outer) P->Outer->setGeometry(r.Left, r.Top, r.Width(), r.Height());
 }
 
@@ -523,8 +567,8 @@ void TWindow::SetMinimumClientWidth(int width) {
 }
 
 void TWindow::Dock(TWindow& child, TDock where, int height) {
-    Create();
-    child.Create();
+    P->EnsureWidgets();
+    child.P->EnsureWidgets();
     auto* layout = where == TDock::Top ? P->TopDock.data() : P->BottomDock.data();
     if (!layout || !child.P->Outer) return;
     child.P->Outer->setFixedHeight(height);
@@ -534,7 +578,7 @@ void TWindow::Dock(TWindow& child, TDock where, int height) {
 // ---- menu
 
 void TWindow::SetMenu(const TMenuDef& menu) {
-    Create();
+    P->EnsureWidgets();
     auto* main = dynamic_cast<QMainWindow*>(P->Outer.data());
     if (!main) return;
     P->Actions.clear();
@@ -676,6 +720,44 @@ void TWindow::PostCommand(TCommandId id) {
 
 void TWindow::Invalidate() {
     if (P->Client) P->Client->update();
+}
+
+void TWindow::SetScrollBars(bool horizontal, bool vertical) {
+    P->WantBars[0] = horizontal;
+    P->WantBars[1] = vertical;
+}
+
+static QScrollBar* BarOf(const TWindow::Impl& p, TScrollAxis axis) {
+    return p.Bars[axis == TScrollAxis::Horizontal ? 0 : 1];
+}
+
+void TWindow::SetScrollRange(TScrollAxis axis, int minimum, int maximum) {
+    P->EnsureWidgets();
+    if (auto* bar = BarOf(*P, axis)) {
+        QSignalBlocker block(bar);
+        bar->setRange(minimum, maximum);
+    }
+}
+
+void TWindow::SetScrollSteps(TScrollAxis axis, int line, int page) {
+    P->EnsureWidgets();
+    if (auto* bar = BarOf(*P, axis)) {
+        bar->setSingleStep(line);
+        bar->setPageStep(page);
+    }
+}
+
+void TWindow::SetScrollPos(TScrollAxis axis, int position) {
+    P->EnsureWidgets();
+    if (auto* bar = BarOf(*P, axis)) {
+        QSignalBlocker block(bar);
+        bar->setValue(position);
+    }
+}
+
+int TWindow::ScrollPos(TScrollAxis axis) const {
+    auto* bar = BarOf(*P, axis);
+    return bar ? bar->value() : 0;
 }
 
 void TWindow::RepaintNow() {

@@ -28,6 +28,7 @@ enum class TWindowStyle {
     MdiChild, // a document window inside the parent MDI frame
     Child,    // a plain child in the parent's client area (placed by Move or Dock)
     Palette,  // a floating tool window over the parent's top-level window; never takes the focus
+    Popup,    // a bar that pops up at a screen position and closes when the user clicks outside it
     Dialog,   // used by TDialog
 };
 
@@ -44,6 +45,8 @@ enum class TCursorShape { Arrow, Wait, Cross, Hand, SizeAll, SizeHor, SizeVer, S
 
 enum class TDock { Top, Bottom };
 
+enum class TScrollAxis { Horizontal, Vertical };
+
 // Keys a window may want beyond what menus and dialogs handle.
 enum class TKey { Other, Left, Right, Up, Down, PageUp, PageDown, Home, End, Escape, Enter, Delete, Space };
 
@@ -56,6 +59,7 @@ public:
 
     // ---- lifetime
     // Makes the window (and calls SetupWindow) unless it exists; Show makes it when needed.
+    // Menus, sizes, docking and scroll settings may be set from the constructor on.
     void Create();
     void Show();
     void Hide();
@@ -141,6 +145,17 @@ public:
     // Paints now, without waiting for the loop (status texts during long work).
     void RepaintNow();
     virtual void Paint(TSurface& surface) { (void)surface; }
+
+    // ---- scroll bars beside the client area
+    // Called before the window is made (in the constructor).
+    void SetScrollBars(bool horizontal, bool vertical);
+    void SetScrollRange(TScrollAxis axis, int minimum, int maximum);
+    void SetScrollSteps(TScrollAxis axis, int line, int page);
+    // Moves the thumb; notifies nothing.
+    void SetScrollPos(TScrollAxis axis, int position);
+    int ScrollPos(TScrollAxis axis) const;
+    // The user moved a scroll bar (by arrow, page, drag or wheel).
+    virtual void Scrolled(TScrollAxis axis, int position) { (void)axis, (void)position; }
 
     // ---- input
     virtual void MouseDown(const TMouseEvent& e) { (void)e; }

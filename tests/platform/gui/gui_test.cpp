@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScrollBar>
+#include <QTest>
 #include <QWidget>
 
 #include <fstream>
@@ -332,6 +334,108 @@ TEST(FileDialog, GermanFiltersOfAnyCaseAndATypedPath) {
     auto chosen = RunFileDialog(nullptr, o);
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->filename(), "klein.bmp");
+}
+
+} // namespace
+} // namespace ot
+
+namespace ot {
+namespace {
+
+// A view with scroll bars, set up from its constructor, and a pop-up bar.
+class TScrollView : public TWindow {
+public:
+    explicit TScrollView(TWindow* parent) : TWindow(parent, "Ansicht", TWindowStyle::MdiChild) {
+        SetScrollBars(true, true);
+        SetScrollRange(TScrollAxis::Horizontal, 0, 32767);
+        SetScrollSteps(TScrollAxis::Horizontal, 20, 200);
+    }
+    void SetupWindow() override { SetupRan = true; }
+    void Scrolled(TScrollAxis axis, int position) override { Moves.push_back({axis, position}); }
+    bool SetupRan = false;
+    std::vector<std::pair<TScrollAxis, int>> Moves;
+};
+
+TEST(Views, ScrollBarsTellOnlyOfTheUsersMoves) {
+    TJourney j;
+    TWindow frame(nullptr, "Rahmen", TWindowStyle::MdiFrame);
+    TScrollView view(&frame);
+    j.Show(frame);
+    view.Show();
+    j.Settle();
+    EXPECT_TRUE(view.SetupRan) << "settings made in the constructor do not skip the set-up";
+    view.SetScrollPos(TScrollAxis::Horizontal, 16383);
+    EXPECT_EQ(view.ScrollPos(TScrollAxis::Horizontal), 16383);
+    EXPECT_TRUE(view.Moves.empty());
+    auto* bar = ClientWidget(view)->parentWidget()->findChild<QScrollBar*>();
+    ASSERT_TRUE(bar);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    ASSERT_EQ(view.Moves.size(), 1u);
+    EXPECT_EQ(view.Moves[0].second, 16403) << "an arrow moves by the line step";
+    EXPECT_LT(view.ClientSize().X, ClientWidget(view)->parentWidget()->width())
+        << "the bars lie beside the client";
+}
+
+TEST(Views, APopupClosesWhenTheUserClicksOutside) {
+    TJourney j;
+    TWindow frame(nullptr, "Rahmen", TWindowStyle::TopLevel);
+    j.Show(frame);
+    frame.SetClientSize(300, 200);
+    auto& popup = MakeWindow<TWindow>(&frame, "", TWindowStyle::Popup);
+    popup.Move({100, 100, 124, 172});
+    popup.Show();
+    j.Settle();
+    ASSERT_EQ(QApplication::activePopupWidget(), OuterWidget(popup));
+    QTest::mouseClick(OuterWidget(popup), Qt::LeftButton, {}, QPoint(200, 200));
+    j.Settle(20);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(frame.Children().empty()) << "the popup went with its close";
+}
+
+} // namespace
+} // namespace ot
+
+namespace ot {
+namespace {
+
+// The pattern of every view: the scene is kept in an image; a drag only changes the tool's
+// state, and painting inverts the rubber band over the image.
+class TBandView : public TWindow {
+public:
+    TBandView() : TWindow(nullptr, "Band", TWindowStyle::TopLevel), Scene(120, 80, Colors::Navy) {
+        SetClientSize(120, 80);
+    }
+    void MouseDown(const TMouseEvent& e) override {
+        Band = {e.Pos.X, e.Pos.Y, e.Pos.X, e.Pos.Y};
+        CaptureMouse();
+    }
+    void MouseMove(const TMouseEvent& e) override {
+        if (!e.LeftDown) return;
+        Band.Right = e.Pos.X, Band.Bottom = e.Pos.Y;
+        Invalidate();
+    }
+    void MouseUp(const TMouseEvent&) override { ReleaseMouse(); }
+    void Paint(TSurface& s) override {
+        s.DrawImage(Scene, {0, 0, Scene.Width(), Scene.Height()}, {0, 0, s.Width(), s.Height()});
+        s.SetInvert(true);
+        s.FrameRect({Band.Left, Band.Top, Band.Right + 1, Band.Bottom + 1});
+        ++Paints;
+    }
+    TImage Scene;
+    TRect Band;
+    int Paints = 0;
+};
+
+TEST(Views, ADragInvertsItsBandOverTheKeptPicture) {
+    TJourney j;
+    TBandView view;
+    j.Show(view);
+    j.Drag(view, {10, 10}, {50, 40});
+    EXPECT_EQ(view.Band, (TRect{10, 10, 50, 40}));
+    QImage shot = j.Grab(view);
+    EXPECT_EQ(shot.pixel(10, 10) & 0xFFFFFF, 0xFFFF7Fu) << "navy inverted on the band";
+    EXPECT_EQ(shot.pixel(30, 25) & 0xFFFFFF, 0x000080u) << "inside the band the picture shows";
+    EXPECT_EQ(view.Scene.Pixel(10, 10), 0x000080u) << "painting never changes the kept picture";
 }
 
 } // namespace
