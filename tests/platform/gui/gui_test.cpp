@@ -440,3 +440,53 @@ TEST(Views, ADragInvertsItsBandOverTheKeptPicture) {
 
 } // namespace
 } // namespace ot
+
+namespace ot {
+namespace {
+
+TEST(Timers, TickUntilKilledAndNeverAfterTheWindowIsGone) {
+    TJourney j;
+    struct TTicker : TWindow {
+        std::vector<int>* Ticks;
+        explicit TTicker(std::vector<int>* t) : TWindow(nullptr, "Uhr"), Ticks(t) {}
+        void Timer(int id) override {
+            Ticks->push_back(id);
+            if (Ticks->size() == 3) KillTimer(1111);
+        }
+    };
+    std::vector<int> ticks;
+    auto* ticker = new TTicker(&ticks);
+    ticker->SetTimer(1111, 1);
+    EXPECT_TRUE(j.WaitUntil([&] { return ticks.size() >= 3; }));
+    j.Settle(20);
+    EXPECT_EQ(ticks, (std::vector<int>{1111, 1111, 1111})) << "a killed timer stays quiet";
+    ticker->SetTimer(7, 1);
+    delete ticker;
+    j.Settle(20);
+    EXPECT_EQ(ticks.size(), 3u);
+}
+
+} // namespace
+} // namespace ot
+
+namespace ot {
+namespace {
+
+TEST(Frames, DockedBarsLieAboveAndBelowTheClient) {
+    TJourney j;
+    TWindow frame(nullptr, "Rahmen", TWindowStyle::MdiFrame);
+    TWindow bar(&frame, "", TWindowStyle::Child), status(&frame, "", TWindowStyle::Child);
+    frame.SetMenu({{MenuPopup("&Datei", {MenuItem(CmdA, "&Eins")})}});
+    frame.Dock(bar, TDock::Top, 24);
+    frame.Dock(status, TDock::Bottom, 22);
+    frame.SetClientSize(300, 200);
+    j.Show(frame);
+    EXPECT_EQ(frame.ClientSize(), (TPoint{300, 200}));
+    EXPECT_EQ(bar.ClientSize(), (TPoint{300, 24}));
+    EXPECT_EQ(status.ClientSize(), (TPoint{300, 22}));
+    EXPECT_LT(OuterWidget(bar)->mapTo(OuterWidget(frame), QPoint(0, 0)).y(),
+              OuterWidget(status)->mapTo(OuterWidget(frame), QPoint(0, 0)).y());
+}
+
+} // namespace
+} // namespace ot
