@@ -639,6 +639,9 @@ void TWindow::SetMenu(const TMenuDef& menu) {
     main->setMenuBar(bar); // deletes the old bar
     (void)old;
     P->MenuBar = bar;
+    // The window stays wide enough to show every popup of its menu bar.
+    bar->adjustSize();
+    main->setMinimumWidth(bar->sizeHint().width());
 }
 
 void TWindow::EnableCommand(TCommandId id, bool enabled) {

@@ -91,26 +91,26 @@ TEST_F(PixoramJourney, OpenedByTypingAPathAfterAltMnemonics) {
     EXPECT_EQ(w.Title(), "Pixoram");
     EXPECT_FALSE(J.MenuItemEnabled(w, {"Optionen", "Originalgröße wiederherstellen"}));
     TBmpSpec spec;
-    spec.Width = 64;
-    spec.Height = 48;
+    spec.Width = 200;
+    spec.Height = 120;
     auto path = Bitmap("zwei.bmp", spec);
     J.Expect("Datei öffnen", [&](TDialogDriver& d) { d.TypePath(path); });
     J.MenuByKeys(w, "df"); // Alt+D "&Datei", f "Ö&ffnen..."
     EXPECT_TRUE(J.AllExpectationsMet());
-    EXPECT_EQ(w.Title(), "Pixoram - " + Lower(path.string()) + " [64 x 48 x 24 / 9KB]");
+    EXPECT_EQ(w.Title(), "Pixoram - " + Lower(path.string()) + " [200 x 120 x 24 / 70KB]");
     EXPECT_TRUE(J.MenuItemEnabled(w, {"Optionen", "Originalgröße wiederherstellen"}));
     ExpectShows(J, w, spec);
 
     // Cancelling the dialog leaves picture and title alone.
     J.Expect("Datei öffnen", [](TDialogDriver& d) { d.Escape(); });
     J.Menu(w, {"Datei", "Öffnen..."});
-    EXPECT_EQ(w.Title(), "Pixoram - " + Lower(path.string()) + " [64 x 48 x 24 / 9KB]");
+    EXPECT_EQ(w.Title(), "Pixoram - " + Lower(path.string()) + " [200 x 120 x 24 / 70KB]");
     EXPECT_TRUE(w.HasPicture());
 
     // After the user resized the window, "Originalgröße wiederherstellen" fits it again.
     w.SetClientSize(300, 100);
     J.MenuByKeys(w, "oo");
-    EXPECT_EQ(w.ClientSize(), (TPoint{64, 48}));
+    EXPECT_EQ(w.ClientSize(), (TPoint{200, 120}));
     w.Destroy();
 }
 
@@ -173,9 +173,9 @@ TEST_F(PixoramJourney, ATinyPictureKeepsItsProportions) {
     spec.Width = 8;
     spec.Height = 4;
     auto& w = Start({Bitmap("klein.bmp", spec).string()});
-    // Where the window cannot become that narrow, the height follows the stretched width.
+    // The window stays as wide as its menu bar; the height follows the stretched width.
     TPoint client = w.ClientSize();
-    EXPECT_GE(client.X, 8);
+    EXPECT_GT(client.X, 8);
     EXPECT_NEAR(client.Y, client.X / 2, 1);
     w.Destroy();
 }
