@@ -482,6 +482,19 @@ void TWindow::DestroyChildren() {
     }
 }
 
+void TWindow::DestroyChild(TWindow& child) {
+    auto& children = P->Children;
+    if (std::find(children.begin(), children.end(), &child) == children.end()) return;
+    if (child.P->OwnedByLayer && child.P->Busy == 0) {
+        delete &child; // removes itself from the list
+        return;
+    }
+    child.Destroy();
+    if (!child.P->OwnedByLayer) return;
+    child.P->Parent = nullptr;
+    children.erase(std::remove(children.begin(), children.end(), &child), children.end());
+}
+
 TWindow* TWindow::Parent() const { return P->Parent; }
 std::vector<TWindow*> TWindow::Children() const { return P->Children; }
 TWindowStyle TWindow::Style() const { return P->Style; }
@@ -556,6 +569,13 @@ TRect TWindow::WindowRect() const {
         g = QRect(tl, P->Outer->size());
     }
     return {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+}
+
+TPoint TWindow::ClientToScreen(TPoint p) const {
+    QWidget* w = P->Client ? static_cast<QWidget*>(P->Client) : static_cast<QWidget*>(P->Outer);
+    if (!w) return p;
+    QPoint g = w->mapToGlobal(QPoint(p.X, p.Y));
+    return {g.x(), g.y()};
 }
 
 void TWindow::ShowNormal() {

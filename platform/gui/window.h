@@ -73,6 +73,8 @@ public:
     bool IsDestroyed() const;
     // Destroys every child window now; a frame calls it before it frees what the children borrow.
     void DestroyChildren();
+    // Destroys one child window now (or, while a handler of it runs, as soon as it returns).
+    void DestroyChild(TWindow& child);
 
     virtual bool CanClose() { return true; }
     virtual void SetupWindow() {}
@@ -93,6 +95,8 @@ public:
     // Position and size in the parent's client area (children) or on the screen (others).
     void Move(TRect r);
     TRect WindowRect() const; // outer frame on the screen
+    // A point of the client area in screen coordinates.
+    TPoint ClientToScreen(TPoint p) const;
     void ShowNormal();        // ends a maximised or minimised state
     void SetMinimumClientWidth(int width);
     // Puts a child window into the top or bottom bar area of this top-level window.

@@ -1,0 +1,37 @@
+#include "designer/app/designer_app.h"
+
+#include "core/dialogs/platform_hosts.h"
+#include "platform/gui/string_table.h"
+#include "resources/scenova/scenova_resources.h"
+
+namespace ot {
+
+TDesignerApp::TDesignerApp(int& argc, char** argv, std::filesystem::path profile)
+    : ProgramSettings(std::make_unique<TDesignerSettings>(profile)), Profile(std::move(profile)),
+      App(argc, argv, scenova::ProgramName) {
+    InstallPlatformHosts();
+    SetProgramStrings(scenova::Strings());
+    scenova::RegisterArtwork();
+}
+
+TDesignerApp::~TDesignerApp() = default;
+
+TMainWindow& TDesignerApp::InitMainWindow() {
+    if (!Main) {
+        Main = &MakeWindow<TMainWindow>(scenova::ProgramName, *ProgramSettings, Profile, DesignerParts());
+        App.SetMainWindow(*Main);
+    }
+    return *Main;
+}
+
+int TDesignerApp::Run() {
+    InitMainWindow();
+    return App.Run();
+}
+
+TMainWindowParts DesignerParts() {
+    TMainWindowParts parts;
+    return parts;
+}
+
+} // namespace ot
