@@ -1,0 +1,321 @@
+// The main window: window modes with their menus and bars, command routing, the status line,
+// and the project commands with the scene file on disk.
+
+#include "core/dialogs/platform_hosts.h"
+#include "core/mesh/netz_koerper.h"
+#include "core/scene/szene.h"
+#include "designer/shell/doc_window.h"
+#include "designer/shell/kamera_window.h"
+#include "designer/shell/main_window.h"
+#include "designer/shell/status_line.h"
+#include "designer/shell/tool_bars.h"
+#include "platform/gui/qt_bridge.h"
+#include "platform/gui/string_table.h"
+#include "resources/scenova/scenova_resources.h"
+#include "tests/support/journey.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <sys/resource.h>
+
+namespace ot {
+namespace {
+
+using namespace scenova;
+using test::TDialogDriver;
+using test::TJourney;
+
+// A document window that reports the scene mode as a scene window does and notes what reaches it.
+class TNoteWindow : public TDocWindow {
+public:
+    TNoteWindow(TMainWindow& frame, std::vector<std::string>& notes)
+        : TDocWindow(&frame, "Szene", true, &frame), Notes(notes) {
+        On<TToOriginMsg>(&TNoteWindow::Origin);
+        On<TCameraChangedMsg>(&TNoteWindow::Camera);
+        OnCommand(Cmd::ToOrigin, [this] { Notes.push_back("command 132"); });
+    }
+    void Activated(bool active) override {
+        Workspace()->SetWindowMode(active ? TWindowMode::Scene : TWindowMode::None);
+        TDocWindow::Activated(active);
+    }
+    bool CanClose() override { return !Refuse; }
+    void Origin(const TToOriginMsg&) { Notes.push_back("to origin"); }
+    void Camera(const TCameraChangedMsg&) { Notes.push_back("camera changed"); }
+    bool Refuse = false;
+    std::vector<std::string>& Notes;
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InstallPlatformHosts();
+        SetProgramStrings(Strings());
+        RegisterArtwork();
+        Dir = J.TempDir();
+        TMainWindowParts parts;
+        parts.SceneWindow = [this](TMainWindow& frame, TSzene&) -> TWindow* {
+            if (!WithSceneWindow) return nullptr;
+            auto& w = MakeWindow<TNoteWindow>(frame, Notes);
+            Last = &w;
+            w.Show();
+            frame.ActivateChild(w);
+            return &w;
+        };
+        Frame = &MakeWindow<TMainWindow>("Scenova", Settings, Dir / "WIN.INI", parts);
+        J.Show(*Frame);
+    }
+    // The bodies a and b, b hung under a.
+    void AddTwoBodies() {
+        auto a = std::make_unique<TNetzKoerper>();
+        a->Name = "Körper a";
+        auto b = std::make_unique<TNetzKoerper>();
+        b->Name = "Körper b";
+        a->Hierarchy.AddChild(&b->Hierarchy);
+        Frame->Scene()->AddBody(std::move(a));
+        Frame->Scene()->AddBody(std::move(b));
+        Frame->SetModified();
+    }
+    std::string Text(const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    TJourney J;
+    TDesignerSettings Settings;
+    std::filesystem::path Dir;
+    TMainWindow* Frame = nullptr;
+    TNoteWindow* Last = nullptr;
+    bool WithSceneWindow = true;
+    std::vector<std::string> Notes;
+};
+
+TEST_F(MainWindowTest, NoProjectShowsModeOneWithTheProjectCommandsGrey) {
+    EXPECT_EQ(Frame->WindowModeShown(), 1);
+    EXPECT_TRUE(dynamic_cast<TMainBar*>(Frame->SpeedBar()));
+    for (auto id : {Cmd::CreateChild, Cmd::SaveProject, Cmd::SaveProjectAs, Cmd::CloseProject})
+        EXPECT_FALSE(Frame->IsCommandEnabled(id)) << id.Value;
+    EXPECT_TRUE(Frame->IsCommandEnabled(Cmd::NewProject));
+    EXPECT_EQ(Frame->Title(), "Scenova");
+
+    // Without a scene window the new project still shows its commands.
+    WithSceneWindow = false;
+    J.Menu(*Frame, {"Datei", "Neues Projekt"});
+    EXPECT_TRUE(Frame->Scene());
+    for (auto id : {Cmd::SaveProject, Cmd::SaveProjectAs, Cmd::CloseProject})
+        EXPECT_TRUE(Frame->IsCommandEnabled(id)) << id.Value;
+}
+
+TEST_F(MainWindowTest, TheActiveWindowsModeBringsItsMenuAndBar) {
+    J.Menu(*Frame, {"Datei", "Neues Projekt"});
+    EXPECT_EQ(Frame->WindowModeShown(), 2);
+    EXPECT_TRUE(dynamic_cast<TSceneBar*>(Frame->SpeedBar()));
+    EXPECT_TRUE(J.MenuItemEnabled(*Frame, {"Körper", "Verschieben"}));
+    EXPECT_FALSE(J.MenuItemEnabled(*Frame, {"Körper", "Boolsche Operationen ..."}));
+    EXPECT_FALSE(J.MenuItemEnabled(*Frame, {"Datei", "DXF-Exportieren ..."}));
+    EXPECT_TRUE(Frame->IsCommandChecked(Cmd::MarkStandard));
+    EXPECT_TRUE(Frame->IsCommandChecked(Cmd::DisplayFull)) << "the window's display mode";
+
+    J.Menu(*Frame, {"Optionen", "Markierungsmodus", "Pivot"});
+    EXPECT_TRUE(Frame->IsCommandChecked(Cmd::MarkPivot));
+    EXPECT_FALSE(Frame->IsCommandChecked(Cmd::MarkStandard));
+
+    // The camera window: mode 6 after passing through mode 1.
+    J.Menu(*Frame, {"Kamera", "Kamerafenster öffnen"});
+    J.Settle(50);
+    ASSERT_TRUE(Frame->CameraWindow());
+    EXPECT_EQ(Frame->WindowModeShown(), 6);
+    EXPECT_TRUE(dynamic_cast<TCameraWindowBar*>(Frame->SpeedBar()));
+    J.Menu(*Frame, {"Optionen", "Anzeigegenauigkeit", "Zeichne Umgebungsrahmen"});
+    EXPECT_TRUE(Frame->IsCommandChecked(Cmd::DisplayBox));
+    EXPECT_EQ(Settings.Cameramode, TDisplayMode::BoundingBoxes) << "the camera window's mode is kept";
+
+    // Losing the program's focus to another window and getting it back changes none of it.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    J.Settle(50);
+    OuterWidget(*Frame)->activateWindow();
+    J.Settle(50);
+    EXPECT_EQ(Frame->WindowModeShown(), 6);
+    EXPECT_TRUE(dynamic_cast<TCameraWindowBar*>(Frame->SpeedBar()));
+    EXPECT_TRUE(Frame->IsCommandChecked(Cmd::DisplayBox));
+    EXPECT_TRUE(J.MenuItemEnabled(*Frame, {"Kamera", "Parameter"}));
+
+    // Back to the scene window: its own display mode, the scene bar, the pivot mark.
+    Frame->ActivateChild(*Last);
+    J.Settle(50);
+    EXPECT_EQ(Frame->WindowModeShown(), 2);
+    EXPECT_TRUE(Frame->IsCommandChecked(Cmd::DisplayFull));
+    EXPECT_FALSE(Frame->IsCommandChecked(Cmd::DisplayBox));
+    EXPECT_TRUE(Frame->IsCommandChecked(Cmd::MarkPivot));
+}
+
+TEST_F(MainWindowTest, AModeOutsideTheTableIsRefused) {
+    for (int mode : {0, 7, 10}) {
+        J.Expect(
+            "Fehler!", [](TDialogDriver& d) { d.Enter(); }, "Undefinierter Zustandsmodus!");
+        Frame->SetWindowMode(mode);
+        J.Settle();
+        EXPECT_EQ(Frame->WindowModeShown(), 1) << mode;
+        EXPECT_TRUE(dynamic_cast<TMainBar*>(Frame->SpeedBar()));
+    }
+}
+
+TEST_F(MainWindowTest, ACommandRunsInTheFrameThenInTheActiveWindow) {
+    J.Menu(*Frame, {"Datei", "Neues Projekt"});
+    Notes.clear();
+    J.Menu(*Frame, {"Fenster", "Zum Ursprung"});
+    J.Settle();
+    EXPECT_EQ(Notes, (std::vector<std::string>{"to origin", "command 132"}));
+}
+
+TEST_F(MainWindowTest, HintsAndCoordinatesReachTheStatusLine) {
+    Frame->Post(TShowHintMsg{std::string(100, 'x')});
+    J.Settle();
+    EXPECT_EQ(Frame->StatusLine()->Hint(), std::string(TStatusLine::HintLimit, 'x'));
+    Frame->Post(TShowHintMsg{});
+    J.Settle();
+    EXPECT_EQ(Frame->StatusLine()->Hint(), "");
+    EXPECT_EQ(TStatusLine::FormatCoordinate(1.005), "1.00");
+    EXPECT_EQ(TStatusLine::FormatCoordinate(-12.345), "-12.35");
+    EXPECT_EQ(CutText("Körper", 2), "K") << "never inside a character";
+}
+
+TEST_F(MainWindowTest, CameraParametersRecomputeTheCameraWindow) {
+    J.Menu(*Frame, {"Datei", "Neues Projekt"});
+    Notes.clear();
+    J.Expect("Kameraparameter", [](TDialogDriver& d) { d.Click(1); });
+    J.Menu(*Frame, {"Kamera", "Parameter"});
+    J.Settle();
+    EXPECT_EQ(Notes, (std::vector<std::string>{"camera changed"}));
+    EXPECT_TRUE(Frame->IsModified());
+}
+
+TEST_F(MainWindowTest, NewOpenAndCloseStopWhenADocumentWindowRefuses) {
+    J.Menu(*Frame, {"Datei", "Neues Projekt"});
+    TSzene* scene = Frame->Scene();
+    Last->Refuse = true;
+    J.Menu(*Frame, {"Datei", "Neues Projekt"});
+    J.Menu(*Frame, {"Datei", "Projekt schließen"});
+    EXPECT_EQ(Frame->Scene(), scene);
+    EXPECT_EQ(Frame->DocumentWindows().size(), 1u);
+    Last->Refuse = false;
+    J.Menu(*Frame, {"Datei", "Projekt schließen"});
+    EXPECT_FALSE(Frame->Scene());
+    EXPECT_TRUE(Frame->DocumentWindows().empty());
+    EXPECT_EQ(Frame->WindowModeShown(), 1);
+}
+
+// New project, two bodies, one the other's child; save as without an extension, save again,
+// close, reopen: the hierarchy is there.
+TEST_F(MainWindowTest, JourneySaveAndReopenKeepsTheHierarchy) {
+    J.Menu(*Frame, {"Datei", "Neues Projekt"});
+    AddTwoBodies();
+    J.Expect("Datei speichern als", [this](TDialogDriver& d) { d.TypePath(Dir / "welt"); });
+    J.Menu(*Frame, {"Datei", "Projekt speichern unter..."});
+    EXPECT_TRUE(std::filesystem::exists(Dir / "welt.szn"));
+    EXPECT_FALSE(std::filesystem::exists(Dir / "welt.bak"));
+    EXPECT_EQ(Frame->Title(), "Scenova / " + (Dir / "welt.szn").string());
+    EXPECT_FALSE(Frame->IsModified());
+
+    const std::string first = Text(Dir / "welt.szn");
+    Frame->Scene()->Name = "Garten";
+    Frame->SetModified();
+    J.Menu(*Frame, {"Datei", "Projekt speichern"});
+    EXPECT_EQ(Text(Dir / "welt.bak"), first);
+    EXPECT_NE(Text(Dir / "welt.szn"), first);
+
+    Frame->SetModified();
+    J.Expect(
+        "Achtung", [](TDialogDriver& d) { d.Click(2); }, "Szene verwerfen?");
+    J.Menu(*Frame, {"Datei", "Projekt schließen"});
+    EXPECT_TRUE(Frame->Scene()) << "Cancel keeps the project";
+    J.ExpectMessage("Achtung", "Szene verwerfen?");
+    J.Menu(*Frame, {"Datei", "Projekt schließen"});
+    EXPECT_FALSE(Frame->Scene());
+
+    J.Expect("Datei öffnen", [this](TDialogDriver& d) { d.TypePath(Dir / "welt.szn"); });
+    J.Menu(*Frame, {"Datei", "Projekt Öffnen..."});
+    ASSERT_TRUE(Frame->Scene());
+    EXPECT_EQ(Frame->Scene()->Name, "Garten");
+    TKoerper* a = Frame->Scene()->FindBody("Körper a");
+    TKoerper* b = Frame->Scene()->FindBody("Körper b");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(b->Hierarchy.Parent(), &a->Hierarchy);
+    EXPECT_EQ(Frame->WindowModeShown(), 2);
+    EXPECT_TRUE(J.AllExpectationsMet());
+}
+
+TEST_F(MainWindowTest, AFailedSaveLeavesTheFileAndItsBackup) {
+    J.Menu(*Frame, {"Datei", "Neues Projekt"});
+    AddTwoBodies();
+    J.Expect("Datei speichern als", [this](TDialogDriver& d) { d.TypePath(Dir / "welt.szn"); });
+    J.Menu(*Frame, {"Datei", "Projekt speichern unter..."});
+    Frame->SetModified();
+    J.Menu(*Frame, {"Datei", "Projekt speichern"});
+    const std::string file = Text(Dir / "welt.szn"), backup = Text(Dir / "welt.bak");
+
+    // A full disk: no file may grow beyond a few bytes. Twice, so that a second failure would
+    // find no good copy left if the first one had rotated the files.
+    Frame->Scene()->Name = "Anders";
+    Frame->SetModified();
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = old;
+    tiny.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    for (int i = 0; i < 2; ++i) {
+        J.Expect(
+            "Fehler", [](TDialogDriver& d) { d.Click(1); },
+            "Fehler beim Schreiben (evtl. voller Datenträger)!");
+        J.Menu(*Frame, {"Datei", "Projekt speichern"});
+    }
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(Text(Dir / "welt.szn"), file);
+    EXPECT_EQ(Text(Dir / "welt.bak"), backup);
+    EXPECT_TRUE(Frame->IsModified());
+    EXPECT_TRUE(J.AllExpectationsMet());
+}
+
+TEST_F(MainWindowTest, TooManyBodiesAreNamedAsTheReason) {
+    J.Menu(*Frame, {"Datei", "Neues Projekt"});
+    for (std::size_t i = 0; i <= TSzene::MaxFileObjects; ++i) {
+        auto body = std::make_unique<TNetzKoerper>();
+        body->Name = "K" + std::to_string(i);
+        Frame->Scene()->AddBody(std::move(body));
+    }
+    J.Expect("Datei speichern als", [this](TDialogDriver& d) { d.TypePath(Dir / "viele"); });
+    J.Expect(
+        "Fehler", [](TDialogDriver& d) { d.Click(1); }, "höchstens 255 Körper");
+    J.Menu(*Frame, {"Datei", "Projekt speichern"});
+    EXPECT_FALSE(std::filesystem::exists(Dir / "viele.szn"));
+}
+
+TEST_F(MainWindowTest, OpeningANonSceneEndsTheProject) {
+    J.Menu(*Frame, {"Datei", "Neues Projekt"});
+    std::ofstream(Dir / "kaputt.szn") << "no scene at all";
+    J.ExpectMessage("Fehler", "Fehler bei Dateizugriff!");
+    EXPECT_FALSE(Frame->LoadScene(Dir / "kaputt.szn"));
+    EXPECT_FALSE(Frame->Scene());
+    EXPECT_TRUE(Frame->DocumentWindows().empty());
+    EXPECT_EQ(Frame->WindowModeShown(), 1);
+    EXPECT_EQ(Frame->Title(), "Scenova");
+}
+
+TEST_F(MainWindowTest, MenuHelpTexts) {
+    EXPECT_EQ(Frame->MenuHelpText(0, true, false, 0, false), "Open and close files");
+    EXPECT_EQ(Frame->MenuHelpText(0, true, false, 0, true), "Child menu active");
+    EXPECT_EQ(Frame->MenuHelpText(0, true, false, 2, true), "Arrange and activate windows");
+    EXPECT_EQ(Frame->MenuHelpText(3842, false, false, 1, false), "Activate this window");
+    EXPECT_EQ(Frame->MenuHelpText(1, false, true, 0, false), "System menu item");
+}
+
+} // namespace
+} // namespace ot
