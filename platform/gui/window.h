@@ -97,7 +97,7 @@ public:
     TRect WindowRect() const; // outer frame on the screen
     // A point of the client area in screen coordinates.
     TPoint ClientToScreen(TPoint p) const;
-    void ShowNormal();        // ends a maximised or minimised state
+    void ShowNormal(); // ends a maximised or minimised state
     void SetMinimumClientWidth(int width);
     // Puts a child window into the top or bottom bar area of this top-level window.
     void Dock(TWindow& child, TDock where, int height);
