@@ -1,0 +1,440 @@
+#include "designer/dxf/dxf_import.h"
+
+#include "core/base/wait_cursor.h"
+#include "core/mesh/netz_koerper.h"
+#include "core/scene/szene.h"
+#include "designer/dxf/dxf_colors.h"
+#include "designer/dxf/dxf_entity_reader.h"
+#include "designer/dxf/dxf_geometry.h"
+#include "designer/dxf/dxf_pair_reader.h"
+#include "platform/system/file_io.h"
+#include "platform/system/numbers.h"
+#include "platform/system/text_codec.h"
+
+#include <cstdlib>
+
+namespace ot {
+
+namespace {
+
+// Block flags that mark an external reference or a block that depends on one.
+constexpr std::int32_t ExternalBlockFlags = 4 | 8 | 16 | 32 | 128;
+
+bool AtSectionEnd(const TDxfPairReader& in) { return in.Is("ENDSEC") || in.Is("EOF") || in.Is("SECTION"); }
+
+// The length of the UTF-8 sequence at the start of the text, 0 when none begins there.
+std::size_t Utf8SequenceLength(std::string_view s) {
+    const auto lead = static_cast<unsigned char>(s[0]);
+    std::size_t length = lead < 0x80             ? 1
+                         : (lead & 0xE0) == 0xC0 ? 2
+                         : (lead & 0xF0) == 0xE0 ? 3
+                         : (lead & 0xF8) == 0xF0 ? 4
+                                                 : 0;
+    if (length == 0 || length > s.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k)
+        if ((static_cast<unsigned char>(s[k]) & 0xC0) != 0x80) return 0;
+    return length;
+}
+
+bool IsUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t length = Utf8SequenceLength(s.substr(i));
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
+}
+
+// A layer's name as a body's name: the file's text is UTF-8 when it reads as such (as newer
+// drawings are written), else Windows-1252; control characters and characters that a scene
+// file cannot hold become "_".
+std::string BodyName(std::string_view bytes) {
+    const std::string text = IsUtf8(bytes) ? std::string(bytes) : Cp1252ToUtf8(bytes);
+    std::string name;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = Utf8SequenceLength(std::string_view(text).substr(i));
+        const std::string_view character = std::string_view(text).substr(i, length);
+        const auto first = static_cast<unsigned char>(character[0]);
+        const bool control = length == 1 && (first < 0x20 || first == 0x7F);
+        if (control || !Utf8ToCp1252(character))
+            name += '_';
+        else
+            name += character;
+        i += length;
+    }
+    return name;
+}
+
+std::string Formatted(const TDxfText& text, std::string_view argument) {
+    const std::string_view pattern = text.Text;
+    const std::size_t at = pattern.find("%s");
+    if (at == std::string_view::npos) return std::string(pattern);
+    std::string s(pattern.substr(0, at));
+    s += argument;
+    s += pattern.substr(at + 2);
+    return s;
+}
+
+} // namespace
+
+// The ENTITIES section: triangles go to the drawing's layers, inserts are expanded at once.
+class TDxfImport::TDrawingTarget : public TDxfEntityTarget {
+public:
+    explicit TDrawingTarget(TDxfImport& import) : Import(import) {}
+    TDxfMesh& MeshOf(std::string_view layer) override { return Import.FindOrCreateLayer(layer).Mesh; }
+    bool Insert(TDxfInsert& insert, std::string_view layer) override {
+        TDxfLayer& target = Import.FindOrCreateLayer(layer);
+        TDxfBlock* block = Import.Blocks.Find(insert.Block);
+        if (!block) {
+            Import.UndefinedBlocks = true;
+            return true;
+        }
+        if (block->External) return true;
+        return Import.Expand(*block, insert.Placement(block->Base), target, 1);
+    }
+
+private:
+    TDxfImport& Import;
+};
+
+// A block: triangles go to the block's body of their layer, inserts are kept for later.
+class TDxfImport::TBlockTarget : public TDxfEntityTarget {
+public:
+    TBlockTarget(TDxfImport& import, TDxfBlock& block) : Import(import), Block(block) {}
+    TDxfMesh& MeshOf(std::string_view layer) override {
+        TDxfBlockKoerper* body = Block.FindBody(layer);
+        if (!body) {
+            body = &Block.AppendBody(std::string(layer));
+            if (!body->OnLayerZero) body->Target = &Import.FindOrCreateLayer(layer);
+        }
+        return body->Mesh;
+    }
+    bool Insert(TDxfInsert& insert, std::string_view layer) override {
+        insert.OnLayerZero = layer == DxfLayerZero;
+        if (!insert.OnLayerZero) insert.Layer = &Import.FindOrCreateLayer(layer);
+        Block.Inserts.push_back(insert);
+        return true;
+    }
+
+private:
+    TDxfImport& Import;
+    TDxfBlock& Block;
+};
+
+TDxfImport::TDxfImport(TDxfReporter& reporter) : Reporter(reporter) {}
+
+TDxfImport::~TDxfImport() = default;
+
+void TDxfImport::ShowStatus(const TDxfText& text) { Reporter.SetStatusText(text.Text); }
+
+void TDxfImport::Fail(const TDxfText& text) {
+    Reporter.ShowMessage(dxf_text::LoadErrorCaption, text, TMessageIcon::Stop);
+}
+
+bool TDxfImport::Import(std::unique_ptr<TSzene>& scene, const std::filesystem::path& path) {
+    auto bytes = ReadFileBytes(path);
+    if (!bytes) {
+        Reporter.ShowMessage(dxf_text::ImportCaption, dxf_text::FileAccessError, TMessageIcon::Stop);
+        return false;
+    }
+    return ImportText(scene, *bytes);
+}
+
+bool TDxfImport::ImportText(std::unique_ptr<TSzene>& scene, std::span<const std::uint8_t> text) {
+    bool read = false;
+    {
+        TWaitCursor wait;
+        TDxfPairReader in(text, &Reporter);
+        read = ReadSections(in);
+        if (read) {
+            Reporter.SetLineCount(in.LineCount());
+            Finish(scene);
+        }
+    }
+    // The messages come after the wait cursor has gone.
+    if (!read) {
+        Fail(Error == TError::TooLarge ? dxf_text::OutOfMemory : dxf_text::FileDamaged);
+        return false;
+    }
+    if (UndefinedBlocks)
+        Reporter.ShowMessage(dxf_text::ImportCaption, dxf_text::UndefinedBlocks, TMessageIcon::Exclamation);
+    if (ExternalBlocks)
+        Reporter.ShowMessage(dxf_text::ImportCaption, dxf_text::ExternalBlock, TMessageIcon::Exclamation);
+    return true;
+}
+
+bool TDxfImport::ReadSections(TDxfPairReader& in) {
+    bool advance = true;
+    for (;;) {
+        if (advance && !in.Next()) return false;
+        advance = true;
+        if (in.Is("EOF")) return true;
+        if (!in.Is("SECTION")) continue;
+        if (!in.Next()) return false;
+        if (in.Code() != 2) {
+            advance = false;
+            continue;
+        }
+        // A section that is not read is passed over pair by pair up to the next one.
+        const std::string_view name = in.Trimmed();
+        bool read = true;
+        if (DxfNameEquals(name, "HEADER")) {
+            ShowStatus(dxf_text::ScanningHeader);
+            read = SkipSection(in);
+        } else if (DxfNameEquals(name, "TABLES")) {
+            ShowStatus(dxf_text::ScanningTables);
+            read = ReadTables(in);
+        } else if (DxfNameEquals(name, "BLOCKS")) {
+            ShowStatus(dxf_text::ScanningBlocks);
+            read = ReadBlocks(in);
+        } else if (DxfNameEquals(name, "ENTITIES")) {
+            ShowStatus(dxf_text::ScanningEntities);
+            read = ReadEntities(in);
+        } else {
+            continue;
+        }
+        if (!read) return false;
+        // A section without its ENDSEC ends at the next section or the end marker.
+        advance = in.Is("ENDSEC");
+    }
+}
+
+// Each section reader starts on the pair that names its section and ends on the pair that
+// ends it, which is its ENDSEC or, when that is missing, the next SECTION or the EOF.
+
+bool TDxfImport::SkipSection(TDxfPairReader& in) {
+    while (in.Next())
+        if (AtSectionEnd(in)) return true;
+    return false;
+}
+
+bool TDxfImport::ReadTables(TDxfPairReader& in) {
+    // Of the tables only LAYER is read; the others are passed over up to their ENDTAB.
+    bool layerTable = false;
+    if (!in.Next()) return false;
+    for (;;) {
+        if (in.Code() == 0) {
+            if (AtSectionEnd(in)) return true;
+            if (in.Is("TABLE")) {
+                if (!in.Next()) return false;
+                layerTable = in.Code() == 2 && DxfNameEquals(in.Trimmed(), "LAYER");
+                if (in.Code() == 0) continue;
+            } else if (in.Is("ENDTAB")) {
+                layerTable = false;
+            } else if (layerTable && in.Is("LAYER")) {
+                if (!ReadLayer(in)) return false;
+                continue;
+            }
+        }
+        if (!in.Next()) return false;
+    }
+}
+
+bool TDxfImport::ReadLayer(TDxfPairReader& in) {
+    // An entry without a name makes no layer; one without a usable colour keeps the default.
+    std::optional<std::string_view> name;
+    std::optional<TVektor> color;
+    while (in.Next()) {
+        if (in.Code() == 0) {
+            // Each entry makes a layer of its own, also under a name met before.
+            if (name) CreateLayer(*name).Color = color;
+            return true;
+        }
+        if (in.Code() == 2 && !in.Value().empty()) {
+            name = in.Value();
+        } else if (in.Code() == 62) {
+            // A negative number marks a layer that is switched off; its colour is the same.
+            auto number = ParseInteger(in.Value(), INT32_MIN + 1, INT32_MAX);
+            color = number ? DxfColorToRgb(static_cast<int>(std::abs(*number))) : std::nullopt;
+        }
+    }
+    return false;
+}
+
+bool TDxfImport::ReadBlocks(TDxfPairReader& in) {
+    if (!in.Next()) return false;
+    for (;;) {
+        if (in.Code() == 0) {
+            if (AtSectionEnd(in)) return true;
+            if (in.Is("BLOCK")) {
+                if (!ReadBlock(in)) return false;
+                continue;
+            }
+        }
+        if (!in.Next()) return false;
+    }
+}
+
+bool TDxfImport::ReadBlock(TDxfPairReader& in) {
+    auto block = std::make_unique<TDxfBlock>(std::string());
+    std::int32_t flags = 0;
+    bool invalid = false;
+    while (in.Next() && in.Code() != 0) {
+        auto real = [&](double& field) {
+            if (auto d = ParseDouble(in.Value()))
+                field = *d;
+            else
+                invalid = true;
+        };
+        switch (in.Code()) {
+        case 2:
+            block->Name = std::string(in.Value());
+            break;
+        case 10:
+            real(block->Base.a);
+            break;
+        case 20:
+            real(block->Base.b);
+            break;
+        case 30:
+        case 38: // an older spelling of the base point's z; the later one counts
+            real(block->Base.c);
+            break;
+        case 70:
+            if (auto n = ParseInteger(in.Value(), INT32_MIN, INT32_MAX))
+                flags = static_cast<std::int32_t>(*n);
+            else
+                invalid = true;
+            break;
+        default:
+            break;
+        }
+    }
+    if (!in.Ok()) return false;
+
+    const bool external = (flags & ExternalBlockFlags) != 0;
+    // A block with a faulty header is read but not kept: its inserts find no block.
+    TDxfBlock* kept = nullptr;
+    std::unique_ptr<TDxfBlock> discarded;
+    if (invalid)
+        discarded = std::move(block);
+    else
+        kept = &Blocks.Append(std::move(block));
+    TDxfBlock& target = kept ? *kept : *discarded;
+    if (external) {
+        if (kept) ExternalBlocks = true;
+        target.External = true;
+    }
+    TBlockTarget entities(*this, target);
+    for (;;) {
+        if (in.Is("ENDBLK")) return in.SkipToCodeZero();
+        if (AtSectionEnd(in)) return true;
+        // An external block's entities, if it has any, are passed over.
+        const bool read = external ? in.SkipToCodeZero() : TDxfEntityReader::Read(in, entities);
+        if (!read) return false;
+    }
+}
+
+bool TDxfImport::ReadEntities(TDxfPairReader& in) {
+    TDrawingTarget drawing(*this);
+    if (!in.Next()) return false;
+    for (;;) {
+        if (in.Code() != 0) {
+            if (!in.Next()) return false;
+            continue;
+        }
+        if (AtSectionEnd(in)) return true;
+        if (!TDxfEntityReader::Read(in, drawing)) return false;
+    }
+}
+
+TDxfLayer& TDxfImport::FindOrCreateLayer(std::string_view name) {
+    auto it = LayerByName.find(std::string(name));
+    return it != LayerByName.end() ? *it->second : CreateLayer(name);
+}
+
+TDxfLayer& TDxfImport::CreateLayer(std::string_view name) {
+    TDxfLayer& layer = *Layers.emplace_back(std::make_unique<TDxfLayer>(std::string(name)));
+    LayerByName.insert_or_assign(layer.Name, &layer);
+    return layer;
+}
+
+bool TDxfImport::Expand(TDxfBlock& block, const TDxfTransform& map, TDxfLayer& target, int depth) {
+    if (depth > MaxInsertDepth || block.Expanding) {
+        Error = TError::Damaged;
+        return false;
+    }
+    if (++ExpandedInserts > MaxExpandedInserts) {
+        Error = TError::TooLarge;
+        return false;
+    }
+    block.Expanding = true;
+    bool ok = true;
+    for (const auto& body : block.Bodies) {
+        if (ExpandedTriangles + body->Mesh.TriangleCount() > MaxExpandedTriangles) {
+            Error = TError::TooLarge;
+            ok = false;
+            break;
+        }
+        TDxfLayer& destination = body->OnLayerZero ? target : *body->Target;
+        ExpandedTriangles += destination.Mesh.AppendMapped(body->Mesh, map);
+    }
+    for (std::size_t i = 0; ok && i < block.Inserts.size(); ++i) {
+        const TDxfInsert& nested = block.Inserts[i];
+        TDxfBlock* inner = Blocks.Find(nested.Block);
+        if (!inner) {
+            UndefinedBlocks = true;
+            continue;
+        }
+        if (inner->External) continue;
+        TDxfLayer& innerTarget = nested.OnLayerZero ? target : *nested.Layer;
+        ok = Expand(*inner, map * nested.Placement(inner->Base), innerTarget, depth + 1);
+    }
+    block.Expanding = false;
+    return ok;
+}
+
+void TDxfImport::Finish(std::unique_ptr<TSzene>& scene) {
+    std::vector<std::unique_ptr<TNetzKoerper>> bodies;
+    bodies.reserve(Layers.size());
+    for (const auto& layer : Layers) {
+        auto body = std::make_unique<TNetzKoerper>();
+        body->Name = BodyName(layer->Name);
+        auto net = std::make_unique<TNetz>();
+        if (layer->Color) DxfSetLayerMaterial(net->Material, *layer->Color);
+        layer->Mesh.MoveInto(*net);
+        body->AppendNets(std::move(net));
+        bodies.push_back(std::move(body));
+    }
+    Layers.clear();
+    LayerByName.clear();
+
+    for (auto& body : bodies) {
+        Reporter.SetStatusText(Formatted(dxf_text::CheckingConsistency, body->Name));
+        body->CheckConsistency();
+    }
+    ShowStatus(dxf_text::SwappingAxes);
+    for (auto& body : bodies) DxfSwapYZ(*body);
+
+    // The extents of the old bodies and the new ones together; layers without triangles have none.
+    ShowStatus(dxf_text::CentringScene);
+    TVektor min, max;
+    if (scene)
+        DxfSceneExtents(*scene, min, max);
+    else
+        min = TVektor(DxfExtentsSeed, DxfExtentsSeed, DxfExtentsSeed), max = -min;
+    for (const auto& body : bodies) DxfWidenExtents(*body, min, max);
+    const TVektor offset = -(min + max) / 2.0;
+    for (auto& body : bodies) body->TranslateSelf(offset.a, offset.b, offset.c);
+
+    ShowStatus(dxf_text::DeletingEmptyBodies);
+    std::erase_if(bodies, [](const auto& body) {
+        for (const TNetz& net : body->Nets)
+            if (!net.Triangles().Empty()) return false;
+        return true;
+    });
+
+    if (!scene) scene = std::make_unique<TSzene>();
+    std::vector<TNetzKoerper*> added;
+    for (auto& body : bodies) {
+        added.push_back(body.get());
+        scene->AddBody(std::move(body));
+    }
+    for (TNetzKoerper* body : added) {
+        const std::string base = body->Name;
+        scene->MakeUniqueName(*body, base);
+        body->Frame.SetOrigin(body->GetCenter());
+    }
+}
+
+} // namespace ot

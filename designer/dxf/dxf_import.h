@@ -1,0 +1,88 @@
+#pragma once
+// TDxfImport: reads a DXF drawing into a scene, one mesh body per layer, from the faces and
+// extruded outlines of its ENTITIES section and the blocks its inserts place. One reader
+// serves one import.
+
+#include "designer/dxf/dxf_block_liste.h"
+#include "designer/dxf/dxf_layer.h"
+#include "designer/dxf/dxf_reporter.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace ot {
+
+class TDxfPairReader;
+class TSzene;
+
+class TDxfImport {
+public:
+    // Inserts nest at most this deep; a deeper or cyclic nesting makes the file faulty.
+    static constexpr int MaxInsertDepth = 64;
+    // The expansion of inserts makes at most this many triangles and expands at most this many
+    // inserts, however the blocks multiply; beyond, the drawing does not fit in memory.
+    static constexpr std::size_t MaxExpandedTriangles = 20'000'000;
+    static constexpr std::size_t MaxExpandedInserts = 10'000'000;
+
+    explicit TDxfImport(TDxfReporter& reporter);
+    TDxfImport(const TDxfImport&) = delete;
+    TDxfImport& operator=(const TDxfImport&) = delete;
+    ~TDxfImport();
+
+    // Reads the file into the scene, which is created when there is none. On success the
+    // scene has gained a body for every layer with triangles, named after the layer and made
+    // unique, and the new bodies are moved so that the whole scene is centred. A failure is
+    // reported and leaves the scene (or its absence) as it was.
+    bool Import(std::unique_ptr<TSzene>& scene, const std::filesystem::path& path);
+    // The same for the bytes of a file.
+    bool ImportText(std::unique_ptr<TSzene>& scene, std::span<const std::uint8_t> text);
+
+private:
+    enum class TError {
+        None,
+        // The drawing does not fit in memory.
+        TooLarge,
+        // The file ended early or its inserts nest without end.
+        Damaged,
+    };
+
+    class TDrawingTarget;
+    class TBlockTarget;
+
+    bool ReadSections(TDxfPairReader& in);
+    bool SkipSection(TDxfPairReader& in);
+    bool ReadTables(TDxfPairReader& in);
+    bool ReadLayer(TDxfPairReader& in);
+    bool ReadBlocks(TDxfPairReader& in);
+    bool ReadBlock(TDxfPairReader& in);
+    bool ReadEntities(TDxfPairReader& in);
+
+    TDxfLayer& FindOrCreateLayer(std::string_view name);
+    TDxfLayer& CreateLayer(std::string_view name);
+    // Adds the block's triangles, carried by the map, to the layers; false stops the import.
+    bool Expand(TDxfBlock& block, const TDxfTransform& map, TDxfLayer& target, int depth);
+
+    void Finish(std::unique_ptr<TSzene>& scene);
+    void ShowStatus(const TDxfText& text);
+    void Fail(const TDxfText& text);
+
+    TDxfReporter& Reporter;
+    TDxfBlockListe Blocks;
+    // The layers in the order they were first met; a name finds the newest of that name.
+    std::vector<std::unique_ptr<TDxfLayer>> Layers;
+    std::unordered_map<std::string, TDxfLayer*> LayerByName;
+    bool UndefinedBlocks = false;
+    bool ExternalBlocks = false;
+    TError Error = TError::None;
+    std::size_t ExpandedTriangles = 0;
+    std::size_t ExpandedInserts = 0;
+};
+
+} // namespace ot

@@ -1,0 +1,148 @@
+#include "designer/dxf/dxf_mesh.h"
+
+#include "core/mesh/netz.h"
+#include "core/mesh/vertex_index.h"
+
+#include <cmath>
+#include <utility>
+
+namespace ot {
+
+namespace {
+
+TVektor NewellNormal(const TVektor* p, int n) {
+    TVektor normal;
+    for (int i = 0; i < n; ++i) {
+        const TVektor& a = p[i];
+        const TVektor& b = p[(i + 1) % n];
+        normal.a += (a.b - b.b) * (a.c + b.c);
+        normal.b += (a.c - b.c) * (a.a + b.a);
+        normal.c += (a.a - b.a) * (a.b + b.b);
+    }
+    return normal;
+}
+
+} // namespace
+
+bool TDxfMesh::Coincide(const TVektor& p, const TVektor& q) {
+    return TVertexIndex::Coincide(p, q, TNetz::Epsilon);
+}
+
+bool TDxfMesh::IsDegenerate(const TVektor& p1, const TVektor& p2, const TVektor& p3) {
+    if (Coincide(p1, p2) || Coincide(p1, p3) || Coincide(p2, p3)) return true;
+    return 1 - std::fabs(CosAngle(p2 - p1, p3 - p1)) <= TNetz::Epsilon;
+}
+
+std::uint32_t TDxfMesh::AddPoint(const TVektor& p) {
+    PointList.push_back(p);
+    return static_cast<std::uint32_t>(PointList.size() - 1);
+}
+
+bool TDxfMesh::AddTriangle(std::uint32_t i, std::uint32_t j, std::uint32_t k) {
+    if (IsDegenerate(PointList[i], PointList[j], PointList[k])) return false;
+    TriangleList.push_back({i, j, k});
+    return true;
+}
+
+bool TDxfMesh::AddTriangle(const TVektor& p1, const TVektor& p2, const TVektor& p3) {
+    if (IsDegenerate(p1, p2, p3)) return false;
+    const std::uint32_t i = AddPoint(p1), j = AddPoint(p2), k = AddPoint(p3);
+    TriangleList.push_back({i, j, k});
+    return true;
+}
+
+void TDxfMesh::AddFace(std::uint32_t i, std::uint32_t j, std::uint32_t k, std::uint32_t l,
+                       TDiagonal preferred) {
+    const std::uint32_t n[4] = {i, j, k, l};
+    const TVektor p[4] = {PointList[i], PointList[j], PointList[k], PointList[l]};
+    // A repeated corner: the triangle of the others, in their order.
+    if (Coincide(p[2], p[3]) || Coincide(p[1], p[3]) || Coincide(p[0], p[3])) {
+        AddTriangle(n[0], n[1], n[2]);
+        return;
+    }
+    if (Coincide(p[1], p[2]) || Coincide(p[0], p[2])) {
+        AddTriangle(n[0], n[1], n[3]);
+        return;
+    }
+    if (Coincide(p[0], p[1])) {
+        AddTriangle(n[0], n[2], n[3]);
+        return;
+    }
+    static constexpr int SplitSecondFourth[2][3] = {{0, 1, 3}, {1, 2, 3}};
+    static constexpr int SplitFirstThird[2][3] = {{0, 1, 2}, {0, 2, 3}};
+    const TVektor normal = NewellNormal(p, 4);
+    auto covers = [&](const int(&split)[2][3]) {
+        for (const auto& t : split) {
+            const TVektor &a = p[t[0]], &b = p[t[1]], &c = p[t[2]];
+            if (IsDegenerate(a, b, c) || Dot(CrossProduct(b - a, c - a), normal) <= 0) return false;
+        }
+        return true;
+    };
+    const auto& first = preferred == TDiagonal::SecondFourth ? SplitSecondFourth : SplitFirstThird;
+    const auto& second = preferred == TDiagonal::SecondFourth ? SplitFirstThird : SplitSecondFourth;
+    // A crossed or twisted face that neither diagonal covers keeps what the preferred one gives.
+    const auto& split = covers(first) || !covers(second) ? first : second;
+    for (const auto& t : split) AddTriangle(n[t[0]], n[t[1]], n[t[2]]);
+}
+
+void TDxfMesh::AddFace(const TVektor& p1, const TVektor& p2, const TVektor& p3, const TVektor& p4,
+                       TDiagonal preferred) {
+    const std::size_t points = PointList.size(), triangles = TriangleList.size();
+    const std::uint32_t i = AddPoint(p1), j = AddPoint(p2), k = AddPoint(p3), l = AddPoint(p4);
+    AddFace(i, j, k, l, preferred);
+    // A face that added nothing leaves no points behind.
+    if (TriangleList.size() == triangles) PointList.resize(points);
+}
+
+void TDxfMesh::Transform(const TDxfTransform& map) {
+    for (TVektor& p : PointList) p = map.Apply(p);
+    if (map.Determinant() < 0)
+        for (TTriangle& t : TriangleList) std::swap(t[1], t[2]);
+}
+
+void TDxfMesh::Append(TDxfMesh&& other) {
+    if (PointList.empty() && TriangleList.empty()) {
+        PointList = std::move(other.PointList);
+        TriangleList = std::move(other.TriangleList);
+    } else {
+        const auto offset = static_cast<std::uint32_t>(PointList.size());
+        PointList.insert(PointList.end(), other.PointList.begin(), other.PointList.end());
+        TriangleList.reserve(TriangleList.size() + other.TriangleList.size());
+        for (const TTriangle& t : other.TriangleList)
+            TriangleList.push_back({t[0] + offset, t[1] + offset, t[2] + offset});
+    }
+    other.PointList.clear();
+    other.TriangleList.clear();
+}
+
+std::size_t TDxfMesh::AppendMapped(const TDxfMesh& other, const TDxfTransform& map) {
+    const auto offset = static_cast<std::uint32_t>(PointList.size());
+    PointList.reserve(PointList.size() + other.PointList.size());
+    for (const TVektor& p : other.PointList) PointList.push_back(map.Apply(p));
+    const bool mirrored = map.Determinant() < 0;
+    std::size_t added = 0;
+    for (const TTriangle& t : other.TriangleList) {
+        const std::uint32_t i = t[0] + offset, j = t[mirrored ? 2 : 1] + offset,
+                            k = t[mirrored ? 1 : 2] + offset;
+        if (AddTriangle(i, j, k)) ++added;
+    }
+    return added;
+}
+
+void TDxfMesh::MoveInto(TNetz& net) {
+    std::vector<bool> used(PointList.size(), false);
+    for (const TTriangle& t : TriangleList)
+        for (std::uint32_t n : t) used[n] = true;
+    std::vector<TPunkt*> vertices(PointList.size(), nullptr);
+    auto& vertexList = net.EditVertices();
+    for (std::size_t n = 0; n < PointList.size(); ++n)
+        if (used[n]) vertices[n] = vertexList.EmplaceBack(PointList[n]);
+    auto& triangleList = net.EditTriangles();
+    for (const TTriangle& t : TriangleList)
+        triangleList.EmplaceBack(vertices[t[0]], vertices[t[1]], vertices[t[2]]);
+    net.SetChanged();
+    PointList = {};
+    TriangleList = {};
+}
+
+} // namespace ot
