@@ -11,6 +11,7 @@
 #include "platform/system/numbers.h"
 #include "platform/system/text_codec.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace ot {
@@ -90,7 +91,7 @@ public:
             return true;
         }
         if (block->External) return true;
-        return Import.Expand(*block, insert.Placement(block->Base), target, 1);
+        return Import.InsertBlock(*block, insert.Placement(block->Base), target);
     }
 
 private:
@@ -310,6 +311,7 @@ bool TDxfImport::ReadBlock(TDxfPairReader& in) {
         discarded = std::move(block);
     else
         kept = &Blocks.Append(std::move(block));
+    Sizes.clear();
     TDxfBlock& target = kept ? *kept : *discarded;
     if (external) {
         if (kept) ExternalBlocks = true;
@@ -349,39 +351,69 @@ TDxfLayer& TDxfImport::CreateLayer(std::string_view name) {
     return layer;
 }
 
-bool TDxfImport::Expand(TDxfBlock& block, const TDxfTransform& map, TDxfLayer& target, int depth) {
+std::optional<TDxfImport::TExpansionSize> TDxfImport::SizeOf(TDxfBlock& block, int depth) {
+    if (auto known = Sizes.find(&block); known != Sizes.end()) {
+        if (depth + known->second.Height - 1 > MaxInsertDepth) {
+            Error = TError::Damaged;
+            return std::nullopt;
+        }
+        return known->second;
+    }
     if (depth > MaxInsertDepth || block.Expanding) {
         Error = TError::Damaged;
-        return false;
+        return std::nullopt;
     }
-    if (++ExpandedInserts > MaxExpandedInserts) {
+    // Sums stop one past the bounds, so that they cannot overflow however the blocks multiply.
+    auto add = [](std::size_t& sum, std::size_t more, std::size_t bound) { sum = std::min(sum + more, bound + 1); };
+    TExpansionSize size;
+    size.Inserts = 1;
+    for (const auto& body : block.Bodies) add(size.Triangles, body->Mesh.TriangleCount(), MaxExpandedTriangles);
+    block.Expanding = true;
+    for (const TDxfInsert& nested : block.Inserts) {
+        TDxfBlock* inner = Blocks.Find(nested.Block);
+        if (!inner || inner->External) continue;
+        auto innerSize = SizeOf(*inner, depth + 1);
+        if (!innerSize) {
+            block.Expanding = false;
+            return std::nullopt;
+        }
+        add(size.Triangles, innerSize->Triangles, MaxExpandedTriangles);
+        add(size.Inserts, innerSize->Inserts, MaxExpandedInserts);
+        size.Height = std::max(size.Height, innerSize->Height + 1);
+    }
+    block.Expanding = false;
+    Sizes.emplace(&block, size);
+    return size;
+}
+
+bool TDxfImport::InsertBlock(TDxfBlock& block, const TDxfTransform& map, TDxfLayer& target) {
+    auto size = SizeOf(block, 1);
+    if (!size) return false;
+    if (ExpandedTriangles + size->Triangles > MaxExpandedTriangles ||
+        ExpandedInserts + size->Inserts > MaxExpandedInserts) {
         Error = TError::TooLarge;
         return false;
     }
-    block.Expanding = true;
-    bool ok = true;
+    ExpandedTriangles += size->Triangles;
+    ExpandedInserts += size->Inserts;
+    Expand(block, map, target);
+    return true;
+}
+
+void TDxfImport::Expand(const TDxfBlock& block, const TDxfTransform& map, TDxfLayer& target) {
     for (const auto& body : block.Bodies) {
-        if (ExpandedTriangles + body->Mesh.TriangleCount() > MaxExpandedTriangles) {
-            Error = TError::TooLarge;
-            ok = false;
-            break;
-        }
         TDxfLayer& destination = body->OnLayerZero ? target : *body->Target;
-        ExpandedTriangles += destination.Mesh.AppendMapped(body->Mesh, map);
+        destination.Mesh.AppendMapped(body->Mesh, map);
     }
-    for (std::size_t i = 0; ok && i < block.Inserts.size(); ++i) {
-        const TDxfInsert& nested = block.Inserts[i];
-        TDxfBlock* inner = Blocks.Find(nested.Block);
+    for (const TDxfInsert& nested : block.Inserts) {
+        const TDxfBlock* inner = Blocks.Find(nested.Block);
         if (!inner) {
             UndefinedBlocks = true;
             continue;
         }
         if (inner->External) continue;
-        TDxfLayer& innerTarget = nested.OnLayerZero ? target : *nested.Layer;
-        ok = Expand(*inner, map * nested.Placement(inner->Base), innerTarget, depth + 1);
+        Expand(*inner, map * nested.Placement(inner->Base), nested.OnLayerZero ? target : *nested.Layer);
     }
-    block.Expanding = false;
-    return ok;
 }
 
 void TDxfImport::Finish(std::unique_ptr<TSzene>& scene) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,8 +27,9 @@ class TDxfImport {
 public:
     // Inserts nest at most this deep; a deeper or cyclic nesting makes the file faulty.
     static constexpr int MaxInsertDepth = 64;
-    // The expansion of inserts makes at most this many triangles and expands at most this many
-    // inserts, however the blocks multiply; beyond, the drawing does not fit in memory.
+    // The inserts of a drawing make at most this many triangles and expand at most this many
+    // inserts, however the blocks multiply; beyond, the drawing does not fit in memory. Both
+    // are counted before an insert is expanded.
     static constexpr std::size_t MaxExpandedTriangles = 20'000'000;
     static constexpr std::size_t MaxExpandedInserts = 10'000'000;
 
@@ -56,6 +58,14 @@ private:
     class TDrawingTarget;
     class TBlockTarget;
 
+    // What one insert of a block expands to, counted at most to one past the bounds, and how
+    // deep its inserts nest (1 for a block without any).
+    struct TExpansionSize {
+        std::size_t Triangles = 0;
+        std::size_t Inserts = 0;
+        int Height = 1;
+    };
+
     bool ReadSections(TDxfPairReader& in);
     bool SkipSection(TDxfPairReader& in);
     bool ReadTables(TDxfPairReader& in);
@@ -66,8 +76,12 @@ private:
 
     TDxfLayer& FindOrCreateLayer(std::string_view name);
     TDxfLayer& CreateLayer(std::string_view name);
-    // Adds the block's triangles, carried by the map, to the layers; false stops the import.
-    bool Expand(TDxfBlock& block, const TDxfTransform& map, TDxfLayer& target, int depth);
+    // None, and the error set, when the block's inserts nest in a cycle or too deep.
+    std::optional<TExpansionSize> SizeOf(TDxfBlock& block, int depth);
+    // Expands an insert of a block, after its size has been checked; false stops the import.
+    bool InsertBlock(TDxfBlock& block, const TDxfTransform& map, TDxfLayer& target);
+    // Adds the block's triangles, carried by the map, to the layers.
+    void Expand(const TDxfBlock& block, const TDxfTransform& map, TDxfLayer& target);
 
     void Finish(std::unique_ptr<TSzene>& scene);
     void ShowStatus(const TDxfText& text);
@@ -78,6 +92,8 @@ private:
     // The layers in the order they were first met; a name finds the newest of that name.
     std::vector<std::unique_ptr<TDxfLayer>> Layers;
     std::unordered_map<std::string, TDxfLayer*> LayerByName;
+    // Sizes of blocks counted so far; a new block may resolve a name, so it clears them.
+    std::unordered_map<const TDxfBlock*, TExpansionSize> Sizes;
     bool UndefinedBlocks = false;
     bool ExternalBlocks = false;
     TError Error = TError::None;
