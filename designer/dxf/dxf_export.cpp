@@ -6,7 +6,6 @@
 #include "core/scene/szene.h"
 #include "designer/dxf/dxf_geometry.h"
 #include "platform/system/file_io.h"
-#include "platform/system/numbers.h"
 #include "platform/system/text_codec.h"
 
 #include <array>
@@ -21,6 +20,8 @@ namespace {
 constexpr std::string_view LineEnd = "\r\n";
 constexpr int CoordinateWidth = 12;
 constexpr int CoordinateDecimals = 6;
+// Room for the largest double in fixed notation.
+constexpr std::size_t CoordinateBufferSize = 320;
 // The layer of a body without a name.
 constexpr std::string_view UnnamedLayer = "0";
 
@@ -32,18 +33,24 @@ constexpr std::string_view FaceVertexFlags = "128";
 class TDxfWriter {
 public:
     void Pair(int code, std::string_view value) {
-        char buffer[16];
-        auto end = std::to_chars(buffer, buffer + sizeof buffer, code).ptr;
-        Out.append(buffer, end);
-        Out += LineEnd;
+        Number(code);
         Out += value;
         Out += LineEnd;
     }
-    void Pair(int code, std::size_t value) { Pair(code, std::string_view(std::to_string(value))); }
+    void Pair(int code, std::size_t value) {
+        Number(code);
+        Number(value);
+    }
+    // Fixed with six decimals, right-aligned in twelve characters.
     void Pair(int code, double value) {
-        std::string text = FormatFixed(value, CoordinateDecimals);
-        if (text.size() < CoordinateWidth) text.insert(0, CoordinateWidth - text.size(), ' ');
-        Pair(code, std::string_view(text));
+        Number(code);
+        char buffer[CoordinateBufferSize];
+        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+                                       CoordinateDecimals);
+        const std::string_view text = ec == std::errc{} ? std::string_view(buffer, end) : std::string_view("0");
+        if (text.size() < CoordinateWidth) Out.append(CoordinateWidth - text.size(), ' ');
+        Out += text;
+        Out += LineEnd;
     }
     // Codes 10, 20 and 30, as the values stand.
     void Coordinates(double x, double y, double z) {
@@ -55,6 +62,14 @@ public:
     void Point(const TVektor& p) { Coordinates(p.a, -p.c, p.b); }
 
     std::string Out;
+
+private:
+    template <class N>
+    void Number(N n) {
+        char buffer[24];
+        Out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, n).ptr);
+        Out += LineEnd;
+    }
 };
 
 // One POLYLINE: the vertices in order and the triangles over their numbers, 0-based.
@@ -188,11 +203,14 @@ void WritePolyface(TDxfWriter& out, std::string_view layer, const TPolyface& mes
         out.Point(v->Position);
         out.Pair(70, PositionVertexFlags);
     }
+    // Every face record begins alike.
+    TDxfWriter start;
+    start.Pair(0, "VERTEX");
+    start.Pair(8, layer);
+    start.Point({0, 0, 0});
+    start.Pair(70, FaceVertexFlags);
     for (const auto& face : mesh.Faces) {
-        out.Pair(0, "VERTEX");
-        out.Pair(8, layer);
-        out.Point({0, 0, 0});
-        out.Pair(70, FaceVertexFlags);
+        out.Out += start.Out;
         // Vertex numbers begin at 1.
         out.Pair(71, std::size_t{face[0]} + 1);
         out.Pair(72, std::size_t{face[1]} + 1);
@@ -250,6 +268,14 @@ std::string TDxfExport::ConvertLayerName(std::string_view name) {
 
 std::string TDxfExport::Text(const TSzene& scene) {
     TDxfWriter out;
+    // Room for the records as they are usually written, so that the text grows in one step.
+    constexpr std::size_t VertexBytes = 96, FaceBytes = 128, FixedBytes = 4096;
+    std::size_t estimate = FixedBytes;
+    for (const TKoerper& body : scene.Bodies)
+        if (const auto* mesh = dynamic_cast<const TNetzKoerper*>(&body))
+            for (const TNetz& net : mesh->Nets)
+                estimate += VertexBytes * net.Vertices().Size() + FaceBytes * net.Triangles().Size();
+    out.Out.reserve(estimate);
     TVektor min, max;
     DxfSceneExtents(scene, min, max);
     WriteHeader(out, min, max);

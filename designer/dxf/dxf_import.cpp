@@ -364,10 +364,13 @@ std::optional<TDxfImport::TExpansionSize> TDxfImport::SizeOf(TDxfBlock& block, i
         return std::nullopt;
     }
     // Sums stop one past the bounds, so that they cannot overflow however the blocks multiply.
-    auto add = [](std::size_t& sum, std::size_t more, std::size_t bound) { sum = std::min(sum + more, bound + 1); };
+    auto add = [](std::size_t& sum, std::size_t more, std::size_t bound) {
+        sum = std::min(sum + more, bound + 1);
+    };
     TExpansionSize size;
     size.Inserts = 1;
-    for (const auto& body : block.Bodies) add(size.Triangles, body->Mesh.TriangleCount(), MaxExpandedTriangles);
+    for (const auto& body : block.Bodies)
+        add(size.Triangles, body->Mesh.TriangleCount(), MaxExpandedTriangles);
     block.Expanding = true;
     for (const TDxfInsert& nested : block.Inserts) {
         TDxfBlock* inner = Blocks.Find(nested.Block);

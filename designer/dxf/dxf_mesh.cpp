@@ -3,12 +3,47 @@
 #include "core/mesh/netz.h"
 #include "core/mesh/vertex_index.h"
 
+#include <bit>
 #include <cmath>
 #include <utility>
 
 namespace ot {
 
 namespace {
+
+constexpr std::uint32_t Unused = UINT32_MAX;
+
+// The first point at each place, found by the exact bits of its coordinates (a negative zero
+// counting as zero). Open addressing over twice as many slots as points.
+class TPlaceTable {
+public:
+    explicit TPlaceTable(std::size_t points) {
+        std::size_t size = 16;
+        while (size < 2 * points) size *= 2;
+        Slots.assign(size, Unused);
+        Mask = size - 1;
+    }
+    // The slot of the place: the number of the first point there, or Unused to be filled in.
+    std::uint32_t& Find(const TVektor& p, const std::vector<TVektor>& points) {
+        for (std::size_t i = Hash(p) & Mask;; i = (i + 1) & Mask) {
+            std::uint32_t& slot = Slots[i];
+            if (slot == Unused || Same(points[slot], p)) return slot;
+        }
+    }
+
+private:
+    static std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v == 0 ? 0.0 : v); }
+    static bool Same(const TVektor& p, const TVektor& q) { return p.a == q.a && p.b == q.b && p.c == q.c; }
+    static std::size_t Hash(const TVektor& p) {
+        std::uint64_t h = Bits(p.a) * 0x9E3779B97F4A7C15ull;
+        h = (h ^ (h >> 29) ^ Bits(p.b)) * 0xBF58476D1CE4E5B9ull;
+        h = (h ^ (h >> 32) ^ Bits(p.c)) * 0x94D049BB133111EBull;
+        return static_cast<std::size_t>(h ^ (h >> 31));
+    }
+
+    std::vector<std::uint32_t> Slots;
+    std::size_t Mask = 0;
+};
 
 TVektor NewellNormal(const TVektor* p, int n) {
     TVektor normal;
@@ -107,7 +142,6 @@ void TDxfMesh::Append(TDxfMesh&& other) {
     } else {
         const auto offset = static_cast<std::uint32_t>(PointList.size());
         PointList.insert(PointList.end(), other.PointList.begin(), other.PointList.end());
-        TriangleList.reserve(TriangleList.size() + other.TriangleList.size());
         for (const TTriangle& t : other.TriangleList)
             TriangleList.push_back({t[0] + offset, t[1] + offset, t[2] + offset});
     }
@@ -117,7 +151,6 @@ void TDxfMesh::Append(TDxfMesh&& other) {
 
 std::size_t TDxfMesh::AppendMapped(const TDxfMesh& other, const TDxfTransform& map) {
     const auto offset = static_cast<std::uint32_t>(PointList.size());
-    PointList.reserve(PointList.size() + other.PointList.size());
     for (const TVektor& p : other.PointList) PointList.push_back(map.Apply(p));
     const bool mirrored = map.Determinant() < 0;
     std::size_t added = 0;
@@ -130,16 +163,29 @@ std::size_t TDxfMesh::AppendMapped(const TDxfMesh& other, const TDxfTransform& m
 }
 
 void TDxfMesh::MoveInto(TNetz& net) {
-    std::vector<bool> used(PointList.size(), false);
+    // Points at the very same place become one vertex: the consistency check would merge them
+    // anyway, and a drawing of separate faces has each corner once per face around it.
+    std::vector<std::uint32_t> vertexOf(PointList.size(), Unused);
     for (const TTriangle& t : TriangleList)
-        for (std::uint32_t n : t) used[n] = true;
-    std::vector<TPunkt*> vertices(PointList.size(), nullptr);
+        for (std::uint32_t n : t) vertexOf[n] = 0;
+    std::vector<TPunkt*> vertices;
+    TPlaceTable places(PointList.size());
     auto& vertexList = net.EditVertices();
-    for (std::size_t n = 0; n < PointList.size(); ++n)
-        if (used[n]) vertices[n] = vertexList.EmplaceBack(PointList[n]);
+    for (std::size_t n = 0; n < PointList.size(); ++n) {
+        if (vertexOf[n] == Unused) continue;
+        std::uint32_t& slot = places.Find(PointList[n], PointList);
+        if (slot == Unused) {
+            slot = static_cast<std::uint32_t>(n);
+            vertexOf[n] = static_cast<std::uint32_t>(vertices.size());
+            vertices.push_back(vertexList.EmplaceBack(PointList[n]));
+        } else {
+            vertexOf[n] = vertexOf[slot];
+        }
+    }
     auto& triangleList = net.EditTriangles();
     for (const TTriangle& t : TriangleList)
-        triangleList.EmplaceBack(vertices[t[0]], vertices[t[1]], vertices[t[2]]);
+        triangleList.EmplaceBack(vertices[vertexOf[t[0]]], vertices[vertexOf[t[1]]],
+                                 vertices[vertexOf[t[2]]]);
     net.SetChanged();
     PointList = {};
     TriangleList = {};

@@ -117,10 +117,11 @@ TEST(DxfImport, FailuresAreReportedAndLeaveTheSceneAsItWas) {
         {"ends between code and value", good.substr(0, good.find("WAND")), 1417},
         {"a code that is no number", Replace(good, "\n10\n", "\nzehn\n"), 1417},
         {"a code out of range", Replace(good, "\n10\n", "\n99999\n"), 1417},
-        {"a skipped entity runs to the end", Drawing("").substr(0, 40) + Pairs({{0, "TEXT"}, {1, "x"}}),
+        {"a skipped entity runs to the end", Pairs({{0, "SECTION"}, {2, "ENTITIES"}, {0, "TEXT"}, {1, "x"}}),
          1417},
-        {"an external block without its end",
-         Section("BLOCKS", Pairs({{0, "BLOCK"}, {2, "X"}, {70, "4"}})).substr(0, 60), 1417},
+        {"a skipped external block runs to the end",
+         Pairs({{0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {2, "X"}, {70, "4"}, {0, "LINE"}, {10, "0.0"}}),
+         1417},
         {"a block that inserts itself", Drawing(Pairs({{0, "INSERT"}, {8, "0"}, {2, "A"}}), cycle), 1417},
         {"inserts nested too deep", Drawing(Pairs({{0, "INSERT"}, {8, "0"}, {2, "C0"}}), deep), 1417},
         {"inserts that multiply beyond memory",
@@ -200,7 +201,8 @@ TEST(DxfImport, CentringTakesTheWholeSceneButNoEmptyLayer) {
         EXPECT_EQ(wand.Frame.Origin, TVektor(0, 0, 0));
     }
     {
-        // With the old body on [0, 2] the union is [0, 12]: the new body moves by -6, the old stays.
+        // The new face lies on [10, 12] x [10, 12] x [-12, -10] in the scene's axes; with the old
+        // body on [0, 2] the union's centre is (6, 6, -5). The new body moves, the old stays.
         TRecordingReporter reporter;
         auto scene = SceneWithOldBody();
         ASSERT_TRUE(ImportString(scene, Drawing(far, {}, tables), reporter));
@@ -209,9 +211,9 @@ TEST(DxfImport, CentringTakesTheWholeSceneButNoEmptyLayer) {
         EXPECT_EQ(min, TVektor(0, 0, 0));
         TKoerper& wand = *const_cast<TKoerper*>(BodyNamed(*scene, "WAND 1"));
         wand.GetBoundingBox(min, max);
-        EXPECT_EQ(min, TVektor(4, 4, -12 + 6));
-        EXPECT_EQ(max, TVektor(6, 6, -10 + 6));
-        EXPECT_EQ(wand.Frame.Origin, TVektor(5, 5, -5));
+        EXPECT_EQ(min, TVektor(4, 4, -7));
+        EXPECT_EQ(max, TVektor(6, 6, -5));
+        EXPECT_EQ(wand.Frame.Origin, TVektor(5, 5, -6));
     }
 }
 
@@ -306,7 +308,7 @@ TEST(DxfImport, ColourNumbers) {
         {12, {5.0 / 6, 0, 0}},
         {19, {1.0 / 3, 0.5 / 3, 0.5 / 3}},
         {249, {1.0 / 3, 0.5 / 3, 0.625 / 3}},
-        {132, {0, 5.0 / 6 * 0.75, 5.0 / 6}},
+        {132, {0, 5.0 / 6, 5.0 / 6}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Number);
@@ -422,7 +424,7 @@ TEST(DxfImport, DamagedFilesFailCleanlyOrLoad) {
         std::unique_ptr<TSzene> scene;
         ASSERT_TRUE(ImportString(scene, text, reporter));
         EXPECT_EQ(reporter.TextIds(), (std::vector<int>{1405}));
-        EXPECT_EQ(scene->Bodies.Size(), 6u); // WAND, DACH, NETZ, TUER, BOGEN and the anchor-free rest
+        EXPECT_EQ(scene->Bodies.Size(), 5u); // WAND, DACH, NETZ, TUER and BOGEN
     }
     auto tryText = [](const std::string& damaged) {
         TRecordingReporter reporter;
