@@ -47,7 +47,8 @@ public:
         char buffer[CoordinateBufferSize];
         auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
                                        CoordinateDecimals);
-        const std::string_view text = ec == std::errc{} ? std::string_view(buffer, end) : std::string_view("0");
+        const std::string_view text =
+            ec == std::errc{} ? std::string_view(buffer, end) : std::string_view("0");
         if (text.size() < CoordinateWidth) Out.append(CoordinateWidth - text.size(), ' ');
         Out += text;
         Out += LineEnd;

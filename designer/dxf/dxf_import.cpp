@@ -142,6 +142,14 @@ bool TDxfImport::Import(std::unique_ptr<TSzene>& scene, const std::filesystem::p
 }
 
 bool TDxfImport::ImportText(std::unique_ptr<TSzene>& scene, std::span<const std::uint8_t> text) {
+    // Blocks point into the layers: nothing of an earlier import may survive.
+    Blocks = TDxfBlockListe();
+    Layers.clear();
+    LayerByName.clear();
+    Sizes.clear();
+    UndefinedBlocks = ExternalBlocks = false;
+    Error = TError::None;
+    ExpandedTriangles = ExpandedInserts = 0;
     bool read = false;
     {
         TWaitCursor wait;

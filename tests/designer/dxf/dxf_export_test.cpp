@@ -211,9 +211,10 @@ TEST(DxfExport, AnotherProgramReadsTheSameTriangles) {
 }
 
 TEST(DxfExport, ImportingTheFileAgainGivesTheSameGeometryButForTheCentring) {
-    // Numbers keep their decimal point under a German locale.
+    // Numbers keep their decimal point under a German locale, where it has been made.
     const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
     const bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    SCOPED_TRACE(german ? "German numbers" : "no German locale");
     auto scene = SampleScene();
     TVektor min, max;
     DxfSceneExtents(*scene, min, max);
@@ -221,21 +222,21 @@ TEST(DxfExport, ImportingTheFileAgainGivesTheSameGeometryButForTheCentring) {
     const std::string text = TDxfExport::Text(*scene);
     TRecordingReporter reporter;
     std::unique_ptr<TSzene> back;
-    ASSERT_TRUE(ImportString(back, text, reporter));
+    const bool imported = ImportString(back, text, reporter);
     std::setlocale(LC_NUMERIC, previous.c_str());
-    EXPECT_TRUE(german || !std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        << "the German locale is there but was not set";
+    ASSERT_TRUE(imported);
+    EXPECT_NE(text.find("\r\n    1.000000\r\n"), std::string::npos);
 
-    std::map<std::string, std::vector<std::array<TVektor, 3>>> original, imported;
+    std::map<std::string, std::vector<std::array<TVektor, 3>>> original, read;
     for (const TKoerper& body : scene->Bodies)
         original[Cp1252ToUtf8(TDxfExport::ConvertLayerName(body.Name)) + " 1"] = DrawingTriangles(body);
-    for (const TKoerper& body : back->Bodies) imported[body.Name] = DrawingTriangles(body);
-    ASSERT_EQ(imported.size(), 2u);
+    for (const TKoerper& body : back->Bodies) read[body.Name] = DrawingTriangles(body);
+    ASSERT_EQ(read.size(), 2u);
     const TVektor shift(centre.a, -centre.c, centre.b); // the centre in the drawing's axes
     for (auto& [name, triangles] : original) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(imported.contains(name));
-        auto& other = imported[name];
+        ASSERT_TRUE(read.contains(name));
+        auto& other = read[name];
         ASSERT_EQ(other.size(), triangles.size());
         // The consistency check keeps the triangles but may relink them: compare as sets.
         auto key = [](const std::array<TVektor, 3>& t) {

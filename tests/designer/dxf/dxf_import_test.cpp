@@ -148,6 +148,23 @@ TEST(DxfImport, FailuresAreReportedAndLeaveTheSceneAsItWas) {
     }
 }
 
+TEST(DxfImport, OneReaderServesImportAfterImport) {
+    const std::string blocks = Pairs({{0, "BLOCK"}, {2, "TUER"}}) +
+                               Face("0", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}) + Pairs({{0, "ENDBLK"}});
+    TRecordingReporter reporter;
+    TDxfImport import(reporter);
+    std::unique_ptr<TSzene> scene;
+    const std::string first = Drawing(Pairs({{0, "INSERT"}, {8, "A"}, {2, "TUER"}}), blocks);
+    ASSERT_TRUE(
+        import.ImportText(scene, {reinterpret_cast<const std::uint8_t*>(first.data()), first.size()}));
+    // The second drawing has no blocks: the first one's are gone.
+    const std::string second = Drawing(Pairs({{0, "INSERT"}, {8, "B"}, {2, "TUER"}}) + UnitFace);
+    ASSERT_TRUE(
+        import.ImportText(scene, {reinterpret_cast<const std::uint8_t*>(second.data()), second.size()}));
+    EXPECT_EQ(reporter.TextIds(), std::vector<int>{1404});
+    EXPECT_EQ(TriangleCount(*scene), 3u);
+}
+
 TEST(DxfImport, AFileThatCannotBeOpened) {
     TRecordingReporter reporter;
     std::unique_ptr<TSzene> scene;
