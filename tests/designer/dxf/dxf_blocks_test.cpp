@@ -98,7 +98,7 @@ TEST(DxfBlocks, AnInsertScalesTurnsAndMovesAboutTheBasePoint) {
     EXPECT_TRUE(HasCorner(*scene, "S 1", {2, 0, 0}));
     EXPECT_TRUE(HasCorner(*scene, "S 1", {2, 3, 0}));
     EXPECT_TRUE(HasCorner(*scene, "E 1", {-1, 0, 5}));
-    // A mirrored copy keeps the turn of the original, seen from the same side.
+    // A mirrored copy turns as the block's face does, seen from the same side.
     const TKoerper& mirrored = *BodyNamed(*scene, "M 1");
     EXPECT_TRUE(HasCorner(*scene, "M 1", {-2, 0, 0}));
     EXPECT_GT(TwiceSignedAreaZ(DrawingTriangles(mirrored)), 0);

@@ -227,13 +227,13 @@ TEST(DxfExport, ImportingTheFileAgainGivesTheSameGeometryButForTheCentring) {
     ASSERT_TRUE(imported);
     EXPECT_NE(text.find("\r\n    1.000000\r\n"), std::string::npos);
 
-    std::map<std::string, std::vector<std::array<TVektor, 3>>> original, read;
+    std::map<std::string, std::vector<std::array<TVektor, 3>>> written, read;
     for (const TKoerper& body : scene->Bodies)
-        original[Cp1252ToUtf8(TDxfExport::ConvertLayerName(body.Name)) + " 1"] = DrawingTriangles(body);
+        written[Cp1252ToUtf8(TDxfExport::ConvertLayerName(body.Name)) + " 1"] = DrawingTriangles(body);
     for (const TKoerper& body : back->Bodies) read[body.Name] = DrawingTriangles(body);
     ASSERT_EQ(read.size(), 2u);
     const TVektor shift(centre.a, -centre.c, centre.b); // the centre in the drawing's axes
-    for (auto& [name, triangles] : original) {
+    for (auto& [name, triangles] : written) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(read.contains(name));
         auto& other = read[name];
