@@ -655,9 +655,10 @@ void TWindow::SetMenu(const TMenuDef& menu) {
             });
         }
     }
-    QMenuBar* old = P->MenuBar;
+    // Qt would move the old bar's corner popup onto the new bar in place of the new one, which
+    // then stood over the first popup: the old corner goes with its bar.
+    if (QMenuBar* old = P->MenuBar) old->setCornerWidget(nullptr, Qt::TopRightCorner);
     main->setMenuBar(bar); // deletes the old bar
-    (void)old;
     P->MenuBar = bar;
     // The window stays wide enough to show every popup of its menu bar.
     bar->adjustSize();

@@ -108,6 +108,9 @@ TEST_F(MainWindowTest, NoProjectShowsModeOneWithTheProjectCommandsGrey) {
     EXPECT_TRUE(Frame->Scene());
     for (auto id : {Cmd::SaveProject, Cmd::SaveProjectAs, Cmd::CloseProject})
         EXPECT_TRUE(Frame->IsCommandEnabled(id)) << id.Value;
+    // The menu was loaded anew: the popup at the right end is the new menu's own.
+    Frame->EnableCommand(Cmd::About, false);
+    EXPECT_FALSE(J.MenuItemEnabled(*Frame, {"Info", "Über Scenova..."}));
 }
 
 TEST_F(MainWindowTest, TheActiveWindowsModeBringsItsMenuAndBar) {
