@@ -1,6 +1,8 @@
 #include "designer/app/designer_app.h"
 
 #include "core/dialogs/platform_hosts.h"
+#include "designer/generators/new_body/neuer_koerper_dialog.h"
+#include "designer/shell/window_prompt.h"
 #include "platform/gui/string_table.h"
 #include "resources/scenova/scenova_resources.h"
 
@@ -31,6 +33,12 @@ int TDesignerApp::Run() {
 
 TMainWindowParts DesignerParts() {
     TMainWindowParts parts;
+    parts.NewBody = [](TMainWindow& main, TSzene& scene, TVektor at) {
+        TWindowPrompt prompt(&main);
+        TNewBodyGenerators generators;
+        generators.MeshEditor = [&main](TNetzKoerper& body, const TVektor&) { main.OpenMeshEditor(body); };
+        return RunNewBodyDialog(&main, scene, at, prompt, generators);
+    };
     return parts;
 }
 

@@ -319,7 +319,12 @@ std::string TDialog::Text(int id) const {
 void TDialog::SetChecked(int id, bool checked) {
     if (auto* b = Control<QAbstractButton>(Internal(), id)) {
         QSignalBlocker block(b);
+        // An exclusive group keeps its checked radio on; code may still turn it off.
+        QButtonGroup* group = b->group();
+        const bool exclusive = group && group->exclusive();
+        if (exclusive && !checked) group->setExclusive(false);
         b->setChecked(checked);
+        if (exclusive && !checked) group->setExclusive(true);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "resources/common/common_resources.h"
+#include "resources/scenova/new_body_resources.h"
 #include "resources/scenova/scenova_resources.h"
 #include "resources/shell/shell_resources.h"
 
@@ -7,6 +8,7 @@ namespace ot::scenova {
 TStringTable Strings() {
     TStringTable table = CommonStrings();
     table.Merge(ShellStrings());
+    table.Merge(NewBodyStrings());
     table.Merge({
         // The menu help's texts.
         {0, "Open and close files"},
