@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -23,6 +24,7 @@ constexpr std::size_t FilterChunk = 4096;
 // The calling thread handles a message at least this often while the cells are built.
 constexpr auto PumpPeriod = std::chrono::milliseconds(20);
 constexpr auto PollPeriod = std::chrono::milliseconds(2);
+constexpr float Huge = std::numeric_limits<float>::max();
 
 TVektor Lo(const TCellBox& b) { return {b.XMin, b.YMin, b.ZMin}; }
 TVektor Hi(const TCellBox& b) { return {b.XMax, b.YMax, b.ZMax}; }
@@ -144,8 +146,30 @@ bool TriangleOverlapsBox(const TVektor& c0, const TVektor& c1, const TVektor& c2
 
 bool TriangleOverlapsBoxFast(const TVektor& c0, const TVektor& c1, const TVektor& c2, const TCellBox& box) {
     if (AllBeyondOneSide(c0, c1, c2, box)) return false;
-    if (AllInside(c0, c1, c2, box)) return true;
-    if (PlaneMissesBox(c0, c1, c2, box)) return false;
+    const bool in[3] = {box.Contains(c0), box.Contains(c1), box.Contains(c2)};
+    if (in[0] && in[1] && in[2]) return true;
+    // An edge from a corner inside to one outside leaves through a face beyond which the outer
+    // corner lies; that crossing alone decides, as the test is true when any crossing is.
+    if (in[0] || in[1] || in[2]) {
+        const TVektor* c[3] = {&c0, &c1, &c2};
+        TVektor lo = Lo(box), hi = Hi(box);
+        TVektor dx(box.XMax - box.XMin, 0, 0), dy(0, box.YMax - box.YMin, 0), dz(0, 0, box.ZMax - box.ZMin);
+        const int edges[3][2] = {{0, 1}, {0, 2}, {1, 2}};
+        for (const auto& e : edges) {
+            if (in[e[0]] == in[e[1]]) continue;
+            const TVektor& o = *c[e[0]];
+            const TVektor d = *c[e[1]] - o;
+            const TVektor& out = in[e[0]] ? *c[e[1]] : o;
+            if (out.a < box.XMin && SegmentCrossesPatch(o, d, lo, dy, dz, false)) return true;
+            if (out.c < box.ZMin && SegmentCrossesPatch(o, d, lo, dx, dy, false)) return true;
+            if (out.b < box.YMin && SegmentCrossesPatch(o, d, lo, dx, dz, false)) return true;
+            if (out.c > box.ZMax && SegmentCrossesPatch(o, d, hi, -dx, -dy, false)) return true;
+            if (out.a > box.XMax && SegmentCrossesPatch(o, d, hi, -dy, -dz, false)) return true;
+            if (out.b > box.YMax && SegmentCrossesPatch(o, d, hi, -dx, -dz, false)) return true;
+        }
+    } else if (PlaneMissesBox(c0, c1, c2, box)) {
+        return false;
+    }
     return EdgesCross(c0, c1, c2, box);
 }
 
@@ -258,6 +282,10 @@ void TOctree::BuildCells(const TCellBox& sceneBox) {
         return cell;
     };
 
+    TriangleBoxes.resize(Mesh_.Size());
+    tbb::parallel_for(std::size_t{0}, Mesh_.Size(),
+                      [&](std::size_t i) { TriangleBoxes[i] = TriangleBox(Mesh_[i]); });
+
     // The root references every triangle that overlaps it, in mesh order.
     Cells.push_back(makeCell(sceneBox, 1));
     std::vector<std::vector<std::uint32_t>> levelRefs(1);
@@ -309,18 +337,15 @@ void TOctree::BuildCells(const TCellBox& sceneBox) {
             const double g = octree::Grow;
             for (std::size_t r = item.Begin; r < item.End; ++r) {
                 std::uint32_t ti = levelRefs[item.Parent][r];
+                const TFloatBox& b = TriangleBoxes[ti];
+                // The octants the triangle's box reaches (bit 0 of an octant: upper x; bits 1
+                // and 2: lower y and z); the box is rounded outwards, so none is missed.
+                unsigned mask = (b.Min[0] <= c.a + g ? 0x55u : 0) | (b.Max[0] >= c.a - g ? 0xAAu : 0);
+                mask &= (b.Max[1] >= c.b - g ? 0x33u : 0) | (b.Min[1] <= c.b + g ? 0xCCu : 0);
+                mask &= (b.Max[2] >= c.c - g ? 0x0Fu : 0) | (b.Min[2] <= c.c + g ? 0xF0u : 0);
                 const TTraceTriangle& t = Mesh_[ti];
-                double minX = std::min({t.P1.a, t.P2.a, t.P3.a}), maxX = std::max({t.P1.a, t.P2.a, t.P3.a});
-                double minY = std::min({t.P1.b, t.P2.b, t.P3.b}), maxY = std::max({t.P1.b, t.P2.b, t.P3.b});
-                double minZ = std::min({t.P1.c, t.P2.c, t.P3.c}), maxZ = std::max({t.P1.c, t.P2.c, t.P3.c});
-                // The halves each axis reaches (x: bit set = upper; y, z: bit set = lower).
-                bool xLow = minX <= c.a + g, xHigh = maxX >= c.a - g;
-                bool yUpper = maxY >= c.b - g, yLower = minY <= c.b + g;
-                bool zUpper = maxZ >= c.c - g, zLower = minZ <= c.c + g;
-                for (int k = 0; k < 8; ++k) {
-                    if (!((k & 1) ? xHigh : xLow)) continue;
-                    if (!((k & 2) ? yLower : yUpper)) continue;
-                    if (!((k & 4) ? zLower : zUpper)) continue;
+                for (; mask; mask &= mask - 1) {
+                    int k = __builtin_ctz(mask);
                     if (TriangleOverlapsBoxFast(t.P1, t.P2, t.P3, grown[k]))
                         out[w][static_cast<std::size_t>(k)].push_back(ti);
                 }
@@ -391,6 +416,35 @@ void TOctree::BuildCells(const TCellBox& sceneBox) {
 }
 
 void TOctree::BuildIndexes() {
+    // Content boxes: each leaf's from its references, each inner cell's from its children
+    // (which come after it in the array).
+    tbb::parallel_for(std::size_t{0}, Cells.size(), [&](std::size_t i) {
+        TOctreeCell& cell = Cells[i];
+        if (!cell.IsLeaf || cell.RefCount() == 0) return;
+        const TFloatBox region = OutwardBox(cell.Bounds.Grown(Eps));
+        TFloatBox content{{Huge, Huge, Huge, Huge}, {-Huge, -Huge, -Huge, -Huge}};
+        for (std::uint32_t t : Refs(cell)) content.Add(Clip(TriangleBoxes[t], region));
+        std::copy(content.Min, content.Min + 3, cell.ContentMin);
+        std::copy(content.Max, content.Max + 3, cell.ContentMax);
+    });
+    for (std::size_t i = Cells.size(); i-- > 0;) {
+        TOctreeCell& cell = Cells[i];
+        if (cell.IsLeaf) continue;
+        for (std::int32_t c : cell.Children) {
+            if (c == TOctreeCell::None || !Cells[static_cast<std::size_t>(c)].HasContent()) continue;
+            const TOctreeCell& child = Cells[static_cast<std::size_t>(c)];
+            for (int a = 0; a < 3; ++a) {
+                if (!cell.HasContent()) {
+                    std::copy(child.ContentMin, child.ContentMin + 3, cell.ContentMin);
+                    std::copy(child.ContentMax, child.ContentMax + 3, cell.ContentMax);
+                    break;
+                }
+                cell.ContentMin[a] = std::min(cell.ContentMin[a], child.ContentMin[a]);
+                cell.ContentMax[a] = std::max(cell.ContentMax[a], child.ContentMax[a]);
+            }
+        }
+    }
+
     std::vector<std::size_t> crowded;
     for (std::size_t i = 0; i < Cells.size(); ++i)
         if (Cells[i].IsLeaf && Cells[i].RefCount() > TLeafIndex::MinTriangles) crowded.push_back(i);
@@ -398,8 +452,10 @@ void TOctree::BuildIndexes() {
     tbb::parallel_for(std::size_t{0}, crowded.size(), [&](std::size_t j) {
         if (IsCancelled()) return;
         const TOctreeCell& cell = Cells[crowded[j]];
-        built[j] = std::make_unique<TLeafIndex>(Mesh_, Refs(cell), cell.Bounds.Grown(Eps));
+        built[j] =
+            std::make_unique<TLeafIndex>(Refs(cell), TriangleBoxes, OutwardBox(cell.Bounds.Grown(Eps)));
     });
+    std::vector<TFloatBox>().swap(TriangleBoxes);
     if (IsCancelled()) return;
     Indexes.reserve(crowded.size());
     for (std::size_t j = 0; j < crowded.size(); ++j) {

@@ -64,10 +64,14 @@ struct TOctreeCell {
     std::int32_t Children[8] = {None, None, None, None, None, None, None, None};
     std::uint32_t RefBegin = 0, RefEnd = 0; // a leaf's references in TOctree::Refs
     std::int32_t Index = None;              // a crowded leaf's inner index in TOctree::Indexes
+    // The box of what the leaves below hold (their triangles clipped to where a hit counts),
+    // widened outwards; min above max when they hold nothing.
+    float ContentMin[3] = {1, 1, 1}, ContentMax[3] = {0, 0, 0};
     std::int16_t Depth = 1;
     bool IsLeaf = true;
 
     std::size_t RefCount() const { return RefEnd - RefBegin; }
+    bool HasContent() const { return ContentMin[0] <= ContentMax[0]; }
 };
 
 class TOctree {
@@ -134,6 +138,7 @@ private:
     std::vector<TOctreeCell> Cells;
     std::vector<std::uint32_t> Refs_;
     std::vector<TLeafIndex> Indexes;
+    std::vector<TFloatBox> TriangleBoxes; // while the tree is built
     double HalfMinSide = 0;
     std::atomic<bool> Cancelled{false};
     std::atomic<std::uint64_t> Steps{0};

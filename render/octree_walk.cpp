@@ -64,15 +64,27 @@ bool SlabBox(const TRayInfo& r, const double lo[3], const double hi[3], double& 
     return tn <= tf;
 }
 
-inline void SlabNode(const TRayInfo& r, const TIndexNode& n, double& tn, double& tf) {
-    double x0 = ((r.Neg[0] ? n.Max[0] : n.Min[0]) - r.O[0]) * r.Inv[0];
-    double x1 = ((r.Neg[0] ? n.Min[0] : n.Max[0]) - r.O[0]) * r.Inv[0];
-    double y0 = ((r.Neg[1] ? n.Max[1] : n.Min[1]) - r.O[1]) * r.Inv[1];
-    double y1 = ((r.Neg[1] ? n.Min[1] : n.Max[1]) - r.O[1]) * r.Inv[1];
-    double z0 = ((r.Neg[2] ? n.Max[2] : n.Min[2]) - r.O[2]) * r.Inv[2];
-    double z1 = ((r.Neg[2] ? n.Min[2] : n.Max[2]) - r.O[2]) * r.Inv[2];
+inline void SlabFloat(const TRayInfo& r, const float* min, const float* max, double& tn, double& tf) {
+    double x0 = ((r.Neg[0] ? max[0] : min[0]) - r.O[0]) * r.Inv[0];
+    double x1 = ((r.Neg[0] ? min[0] : max[0]) - r.O[0]) * r.Inv[0];
+    double y0 = ((r.Neg[1] ? max[1] : min[1]) - r.O[1]) * r.Inv[1];
+    double y1 = ((r.Neg[1] ? min[1] : max[1]) - r.O[1]) * r.Inv[1];
+    double z0 = ((r.Neg[2] ? max[2] : min[2]) - r.O[2]) * r.Inv[2];
+    double z1 = ((r.Neg[2] ? min[2] : max[2]) - r.O[2]) * r.Inv[2];
     tn = std::max(std::max(x0, y0), z0);
     tf = std::min(std::min(x1, y1), z1);
+}
+
+inline void SlabNode(const TRayInfo& r, const TIndexNode& n, double& tn, double& tf) {
+    SlabFloat(r, n.Min, n.Max, tn, tf);
+}
+
+// Whether the ray meets what the cell holds before the limit.
+inline bool MeetsContent(const TRayInfo& r, const TOctreeCell& cell, double limit) {
+    if (!cell.HasContent()) return false;
+    double tn, tf;
+    SlabFloat(r, cell.ContentMin, cell.ContentMax, tn, tf);
+    return tn <= tf && tf >= 0 && tn <= limit;
 }
 
 // Tests one triangle for the leaf; true when it became the best hit.
@@ -133,7 +145,7 @@ void SearchLeaf(const TOctree& tree, const TOctreeCell& leaf, const TRayInfo& r,
 template <bool AnyHit>
 bool Walk(const TOctree& tree, const TRayInfo& r, double limit, TBest& result) {
     const TOctreeCell* root = tree.Root();
-    if (!root) return false;
+    if (!root || !MeetsContent(r, *root, limit)) return false;
     const TCellBox& rb = root->Bounds;
     const double lo[3] = {rb.XMin, rb.YMin, rb.ZMin}, hi[3] = {rb.XMax, rb.YMax, rb.ZMax};
     double t0, t1;
@@ -153,7 +165,6 @@ bool Walk(const TOctree& tree, const TRayInfo& r, double limit, TBest& result) {
         const TOctreeCell& cell = tree.Cell(e.Cell);
         if (AnyHit && e.T0 - r.Reach > limit) return false;
         if (cell.IsLeaf) {
-            if (cell.RefEnd == cell.RefBegin) continue;
             TBest best;
             if (AnyHit) best.T = limit;
             SearchLeaf<AnyHit>(tree, cell, r, best);
@@ -199,7 +210,8 @@ bool Walk(const TOctree& tree, const TRayInfo& r, double limit, TBest& result) {
         }
         seq[ns++] = {cell.Children[k], from, e.T1};
         for (int i = ns - 1; i >= 0; --i)
-            if (seq[i].Cell != TOctreeCell::None) stack[sp++] = seq[i];
+            if (seq[i].Cell != TOctreeCell::None && MeetsContent(r, tree.Cell(seq[i].Cell), limit))
+                stack[sp++] = seq[i];
     }
     return false;
 }
