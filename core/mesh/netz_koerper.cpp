@@ -247,13 +247,6 @@ void TNetzKoerper::Draw(TCanvas& canvas, const TViewProjection& view, TDisplayMo
     }
 }
 
-void TNetzKoerper::PrepareForRendering() {
-    CheckConsistency();
-    ComputeFaceNormals();
-    ComputeVertexNormals();
-    UpdateNetBoundingBoxes();
-}
-
 void TNetzKoerper::GetNormalAt(const TRay& ray, THitInfo& hit) const {
     hit.NormalReady = true;
     const TDreieck* t = hit.Triangle;

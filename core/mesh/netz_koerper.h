@@ -8,6 +8,7 @@
 #include "core/mesh/netz.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace ot {
@@ -101,6 +102,8 @@ private:
     void CurrentBoundingBox(TVektor& min, TVektor& max) const;
     bool ReadNetList(TBinaryReader& in, bool oldLayout);
     void TransformVertices(const auto& transform);
+    // Runs f on every net, several nets at once.
+    void ForEachNet(const std::function<void(TNetz&)>& f);
 
     bool Changed = true;
 };

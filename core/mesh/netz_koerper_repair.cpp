@@ -6,7 +6,10 @@
 #include "core/mesh/vertex_index.h"
 #include "core/mesh/vertex_numbering.h"
 
+#include <algorithm>
 #include <cmath>
+#include <execution>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -153,47 +156,70 @@ TVektor NewellNormal(const TVektor& p1, const TVektor& p2, const TVektor& p3) {
             (p1.a - p2.a) * (p1.b + p2.b) + (p2.a - p3.a) * (p2.b + p3.b) + (p3.a - p1.a) * (p3.b + p1.b)};
 }
 
+void RepairNet(TNetz& net, double tolerance) {
+    MergeVertices(net, tolerance);
+    RemoveCollapsedTriangles(net, tolerance);
+    RemoveRepeatedTriangles(net);
+    RemoveCollinearTriangles(net);
+}
+
+void ComputeNetFaceNormals(TNetz& net) {
+    for (TDreieck& t : net.EditTriangles())
+        t.FaceNormal = NewellNormal(t.Position(0), t.Position(1), t.Position(2)).Normalized();
+}
+
+void ComputeNetVertexNormals(TNetz& net) {
+    if (net.Material.Shading != TShading::Phong) return;
+    auto& vertices = net.EditVertices();
+    const TVertexNumbering numbers(vertices);
+    std::vector<TVektor> sums(vertices.Size());
+    std::vector<std::uint32_t> counts(vertices.Size(), 0);
+    // One pass over the triangles, in list order, so that every sum adds up as a scan of the
+    // triangles per vertex would.
+    for (const TDreieck& t : net.Triangles())
+        for (int c = 0; c < 3; ++c) {
+            const TPunkt* v = t.Corner(c);
+            if ((c > 0 && v == t.Corner(0)) || (c > 1 && v == t.Corner(1))) continue;
+            if (auto n = numbers.Find(v); n != TVertexNumbering::None) {
+                sums[n] += t.FaceNormal;
+                ++counts[n];
+            }
+        }
+    std::uint32_t n = 0;
+    for (TPunkt& v : vertices) {
+        v.Normal = counts[n] ? sums[n] / static_cast<double>(counts[n]) : TVektor(1, 0, 0);
+        v.Normal.Normalize();
+        ++n;
+    }
+}
+
 } // namespace
 
+// Every phase works on one net alone, so the phases may run net by net and the nets side by side.
 void TNetzKoerper::Simplify(double tolerance) {
-    for (TNetz& net : Nets) MergeVertices(net, tolerance);
-    for (TNetz& net : Nets) RemoveCollapsedTriangles(net, tolerance);
-    for (TNetz& net : Nets) RemoveRepeatedTriangles(net);
-    for (TNetz& net : Nets) RemoveCollinearTriangles(net);
+    ForEachNet([tolerance](TNetz& net) { RepairNet(net, tolerance); });
     SetAllChanged();
 }
 
-void TNetzKoerper::ComputeFaceNormals() {
-    for (TNetz& net : Nets)
-        for (TDreieck& t : net.EditTriangles())
-            t.FaceNormal = NewellNormal(t.Position(0), t.Position(1), t.Position(2)).Normalized();
+void TNetzKoerper::ComputeFaceNormals() { ForEachNet(ComputeNetFaceNormals); }
+
+void TNetzKoerper::ComputeVertexNormals() { ForEachNet(ComputeNetVertexNormals); }
+
+void TNetzKoerper::PrepareForRendering() {
+    ForEachNet([](TNetz& net) {
+        RepairNet(net, ConsistencyTolerance);
+        ComputeNetFaceNormals(net);
+        ComputeNetVertexNormals(net);
+        net.SetChanged();
+        net.UpdateBoundingBox();
+    });
+    SetChanged();
 }
 
-void TNetzKoerper::ComputeVertexNormals() {
-    for (TNetz& net : Nets) {
-        if (net.Material.Shading != TShading::Phong) continue;
-        auto& vertices = net.EditVertices();
-        const TVertexNumbering numbers(vertices);
-        std::vector<TVektor> sums(vertices.Size());
-        std::vector<std::uint32_t> counts(vertices.Size(), 0);
-        // One pass over the triangles, in list order, so that every sum adds up as a scan of the
-        // triangles per vertex would.
-        for (const TDreieck& t : net.Triangles())
-            for (int c = 0; c < 3; ++c) {
-                const TPunkt* v = t.Corner(c);
-                if ((c > 0 && v == t.Corner(0)) || (c > 1 && v == t.Corner(1))) continue;
-                if (auto n = numbers.Find(v); n != TVertexNumbering::None) {
-                    sums[n] += t.FaceNormal;
-                    ++counts[n];
-                }
-            }
-        std::uint32_t n = 0;
-        for (TPunkt& v : vertices) {
-            v.Normal = counts[n] ? sums[n] / static_cast<double>(counts[n]) : TVektor(1, 0, 0);
-            v.Normal.Normalize();
-            ++n;
-        }
-    }
+void TNetzKoerper::ForEachNet(const std::function<void(TNetz&)>& f) {
+    std::vector<TNetz*> nets;
+    for (TNetz& net : Nets) nets.push_back(&net);
+    std::for_each(std::execution::par, nets.begin(), nets.end(), [&](TNetz* net) { f(*net); });
 }
 
 } // namespace ot
