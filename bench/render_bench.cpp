@@ -53,13 +53,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "render-bench: the render could not be prepared\n");
         return 1;
     }
-    std::size_t triangles = 0, cells = 0, references = 0, indexed = 0;
+    std::size_t triangles = 0, cells = 0, references = 0;
     if (const ot::TOctree* tree = job.Octree()) {
         triangles = tree->Mesh().Size();
         cells = tree->AllCells().size();
         for (const ot::TOctreeCell& c : tree->AllCells()) {
             references += c.RefCount();
-            indexed += tree->IndexOf(c) != nullptr;
         }
     }
     job.Start();
@@ -70,8 +69,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const auto& t = job.PhaseTimes();
-    std::printf("%s: %d x %d, %zu triangles, %zu octree cells, %zu references, %zu indexed leaves\n", argv[1],
-                settings.ResolutionX, settings.ResolutionY, triangles, cells, references, indexed);
+    std::printf("%s: %d x %d, %zu triangles, %zu octree cells, %zu references\n", argv[1],
+                settings.ResolutionX, settings.ResolutionY, triangles, cells, references);
     std::printf("load %.3f s, bodies %.3f s, octree %.3f s, pixels %.3f s, output %.3f s, total %.3f s\n",
                 Seconds(loaded - started), t.Bodies.count(), t.Octree.count(), t.Pixels.count(),
                 t.Output.count(), Seconds(finished - started));

@@ -66,6 +66,58 @@ bool EdgesCross(const TVektor& c0, const TVektor& c1, const TVektor& c2, const T
     return false;
 }
 
+// A segment's crossing with a plane can only be accepted (its parameter within the tolerance of
+// [0, 1]) unless both ends lie on one side of the plane farther than the tolerance of the
+// segment's extent across it; f0 and f1 are the ends' signed offsets, across their extent.
+// The margins are twice the tolerance plus the rounding of the coordinates.
+inline bool MayCross(double f0, double f1, double across, double scale) {
+    if ((f0 > 0) != (f1 > 0) || f0 == 0 || f1 == 0) return true;
+    return std::min(std::fabs(f0), std::fabs(f1)) <= 2 * Eps * std::fabs(across) + 1e-12 * scale;
+}
+
+// EdgesCross, skipping the pairs whose crossing lies beyond the tolerance of the segment: the
+// same answer with far fewer patch tests.
+bool EdgesCrossPruned(const TVektor& c0, const TVektor& c1, const TVektor& c2, const TCellBox& g) {
+    TVektor lo = Lo(g), hi = Hi(g);
+    TVektor dx(g.XMax - g.XMin, 0, 0), dy(0, g.YMax - g.YMin, 0), dz(0, 0, g.ZMax - g.ZMin);
+    const double scale =
+        std::max({std::fabs(lo.a), std::fabs(lo.b), std::fabs(lo.c), std::fabs(hi.a), std::fabs(hi.b),
+                  std::fabs(hi.c), std::fabs(c0.a), std::fabs(c0.b), std::fabs(c0.c), std::fabs(c1.a),
+                  std::fabs(c1.b), std::fabs(c1.c), std::fabs(c2.a), std::fabs(c2.b), std::fabs(c2.c)});
+    struct TFace {
+        TVektor Corner, E1, E2;
+        int Axis;
+        double Plane;
+    };
+    const TFace faces[6] = {{lo, dy, dz, 0, g.XMin},   {lo, dx, dy, 2, g.ZMin},   {lo, dx, dz, 1, g.YMin},
+                            {hi, -dx, -dy, 2, g.ZMax}, {hi, -dy, -dz, 0, g.XMax}, {hi, -dx, -dz, 1, g.YMax}};
+    const TVektor* corner[3] = {&c0, &c1, &c2};
+    const int edges[3][2] = {{0, 1}, {0, 2}, {1, 2}};
+    for (const auto& e : edges) {
+        const TVektor& o = *corner[e[0]];
+        const TVektor& end = *corner[e[1]];
+        const TVektor d = end - o;
+        const double oc[3] = {o.a, o.b, o.c}, ec[3] = {end.a, end.b, end.c}, dc[3] = {d.a, d.b, d.c};
+        for (const TFace& f : faces) {
+            if (!MayCross(oc[f.Axis] - f.Plane, ec[f.Axis] - f.Plane, dc[f.Axis], scale)) continue;
+            if (SegmentCrossesPatch(o, d, f.Corner, f.E1, f.E2, false)) return true;
+        }
+    }
+
+    TVektor e1 = c1 - c0, e2 = c2 - c0;
+    TVektor n = CrossProduct(e1, e2);
+    const double nScale = std::sqrt(n.SquaredLength()) * scale;
+    TVektor xLo(g.XMax, g.YMin, g.ZMin), yLo(g.XMin, g.YMax, g.ZMin), zLo(g.XMin, g.YMin, g.ZMax);
+    const TVektor boxEdges[12][2] = {{lo, dx},  {lo, dy},  {lo, dz},  {hi, -dx}, {hi, -dy}, {hi, -dz},
+                                     {xLo, dy}, {xLo, dz}, {yLo, dx}, {yLo, dz}, {zLo, dx}, {zLo, dy}};
+    for (const auto& e : boxEdges) {
+        double f0 = Dot(e[0] - c0, n), f1 = Dot(e[0] + e[1] - c0, n);
+        if (!MayCross(f0, f1, Dot(e[1], n), nScale)) continue;
+        if (SegmentCrossesPatch(e[0], e[1], c0, e1, e2, true)) return true;
+    }
+    return false;
+}
+
 // True when the triangle's plane keeps so far from the box that no crossing the tolerant tests
 // of EdgesCross accept is possible: every point they accept lies within 1e-5 of the box's
 // extent of it and in the triangle's plane, so twice that margin (plus the rounding of the
@@ -146,8 +198,12 @@ bool TriangleOverlapsBox(const TVektor& c0, const TVektor& c1, const TVektor& c2
 
 bool TriangleOverlapsBoxFast(const TVektor& c0, const TVektor& c1, const TVektor& c2, const TCellBox& box) {
     if (AllBeyondOneSide(c0, c1, c2, box)) return false;
+    if (AllInside(c0, c1, c2, box)) return true;
+    return TriangleCrossesBox(c0, c1, c2, box);
+}
+
+bool TriangleCrossesBox(const TVektor& c0, const TVektor& c1, const TVektor& c2, const TCellBox& box) {
     const bool in[3] = {box.Contains(c0), box.Contains(c1), box.Contains(c2)};
-    if (in[0] && in[1] && in[2]) return true;
     // An edge from a corner inside to one outside leaves through a face beyond which the outer
     // corner lies; that crossing alone decides, as the test is true when any crossing is.
     if (in[0] || in[1] || in[2]) {
@@ -170,7 +226,7 @@ bool TriangleOverlapsBoxFast(const TVektor& c0, const TVektor& c1, const TVektor
     } else if (PlaneMissesBox(c0, c1, c2, box)) {
         return false;
     }
-    return EdgesCross(c0, c1, c2, box);
+    return EdgesCrossPruned(c0, c1, c2, box);
 }
 
 // ---- the tree
@@ -202,7 +258,7 @@ TCellBox TOctree::SceneBoxOfMesh() const {
 void TOctree::Build(TRenderHost* host) {
     Cells.clear();
     Refs_.clear();
-    Indexes.clear();
+    TriangleIndex.reset();
     Steps = 0;
     TCellBox box;
     bool any;
@@ -286,129 +342,188 @@ void TOctree::BuildCells(const TCellBox& sceneBox) {
     tbb::parallel_for(std::size_t{0}, Mesh_.Size(),
                       [&](std::size_t i) { TriangleBoxes[i] = TriangleBox(Mesh_[i]); });
 
+    // A level's cells with their references in one flat array, each cell a range of it.
+    struct TLevelCell {
+        std::int32_t Cell;
+        std::size_t Begin, End;
+    };
+    TBulkVector<std::uint32_t> levelRefs;
+
     // The root references every triangle that overlaps it, in mesh order.
     Cells.push_back(makeCell(sceneBox, 1));
-    std::vector<std::vector<std::uint32_t>> levelRefs(1);
     {
         const TCellBox g = Cells[0].Bounds;
-        std::size_t chunks = (Mesh_.Size() + FilterChunk - 1) / FilterChunk;
-        std::vector<std::vector<std::uint32_t>> parts(chunks);
+        const std::size_t chunks = (Mesh_.Size() + FilterChunk - 1) / FilterChunk;
+        std::vector<std::size_t> counts(chunks + 1, 0);
+        TBulkVector<std::uint8_t> in(Mesh_.Size());
         tbb::parallel_for(std::size_t{0}, chunks, [&](std::size_t c) {
-            if (IsCancelled()) return;
-            std::size_t end = std::min(Mesh_.Size(), (c + 1) * FilterChunk);
+            std::size_t end = std::min(Mesh_.Size(), (c + 1) * FilterChunk), n = 0;
             for (std::size_t i = c * FilterChunk; i < end; ++i) {
                 const TTraceTriangle& t = Mesh_[i];
-                if (TriangleOverlapsBoxFast(t.P1, t.P2, t.P3, g))
-                    parts[c].push_back(static_cast<std::uint32_t>(i));
+                in[i] = TriangleOverlapsBoxFast(t.P1, t.P2, t.P3, g);
+                n += in[i];
             }
+            counts[c + 1] = n;
         });
-        for (auto& p : parts) levelRefs[0].insert(levelRefs[0].end(), p.begin(), p.end());
+        for (std::size_t c = 0; c < chunks; ++c) counts[c + 1] += counts[c];
+        levelRefs.resize(counts[chunks]);
+        tbb::parallel_for(std::size_t{0}, chunks, [&](std::size_t c) {
+            std::size_t end = std::min(Mesh_.Size(), (c + 1) * FilterChunk), at = counts[c];
+            for (std::size_t i = c * FilterChunk; i < end; ++i)
+                if (in[i]) levelRefs[at++] = static_cast<std::uint32_t>(i);
+        });
     }
-    std::vector<std::int32_t> level{0};
+    std::vector<TLevelCell> level{{0, 0, levelRefs.size()}};
 
     while (!level.empty() && !IsCancelled()) {
         // Which cells of this level split.
         std::vector<std::size_t> splitting;
         for (std::size_t i = 0; i < level.size(); ++i) {
-            const TOctreeCell& cell = Cells[static_cast<std::size_t>(level[i])];
+            const TOctreeCell& cell = Cells[static_cast<std::size_t>(level[i].Cell)];
             bool hasLimit = cell.Depth < MaxDepth;
             bool tooSmall = cell.Box.SmallestSide() <= octree::MinSplitSide;
-            if (hasLimit && !tooSmall && levelRefs[i].size() > static_cast<std::size_t>(MaxIntersections))
+            if (hasLimit && !tooSmall &&
+                level[i].End - level[i].Begin > static_cast<std::size_t>(MaxIntersections))
                 splitting.push_back(i);
         }
         if (Cells.size() + 8 * splitting.size() > octree::CellBudget) splitting.clear();
 
-        // The children's references, filtered from their parent's in order.
+        // Each splitting cell's references in pieces of at most FilterChunk; per reference the
+        // octants whose grown boxes it overlaps, as bits.
         struct TItem {
-            std::size_t Parent, Begin, End;
+            std::size_t Split; // index into splitting
+            std::size_t Begin, End;
+            std::array<std::size_t, 8> Count{};
         };
         std::vector<TItem> items;
-        for (std::size_t s : splitting)
-            for (std::size_t b = 0; b < levelRefs[s].size(); b += FilterChunk)
-                items.push_back({s, b, std::min(levelRefs[s].size(), b + FilterChunk)});
-        std::vector<std::array<std::vector<std::uint32_t>, 8>> out(items.size());
+        for (std::size_t s = 0; s < splitting.size(); ++s) {
+            const TLevelCell& lc = level[splitting[s]];
+            for (std::size_t b = lc.Begin; b < lc.End; b += FilterChunk)
+                items.push_back({s, b, std::min(lc.End, b + FilterChunk), {}});
+        }
+        TBulkVector<std::uint8_t> masks(levelRefs.size());
         tbb::parallel_for(std::size_t{0}, items.size(), [&](std::size_t w) {
             if (IsCancelled()) return;
-            const TItem& item = items[w];
-            const TOctreeCell& parent = Cells[static_cast<std::size_t>(level[item.Parent])];
+            TItem& item = items[w];
+            const TOctreeCell& parent = Cells[static_cast<std::size_t>(level[splitting[item.Split]].Cell)];
             const TVektor c = parent.Centre;
             TCellBox grown[8];
             for (int k = 0; k < 8; ++k) grown[k] = parent.Box.Octant(k, c).Grown(octree::Grow);
             const double g = octree::Grow;
             for (std::size_t r = item.Begin; r < item.End; ++r) {
-                std::uint32_t ti = levelRefs[item.Parent][r];
-                const TFloatBox& b = TriangleBoxes[ti];
-                // The octants the triangle's box reaches (bit 0 of an octant: upper x; bits 1
-                // and 2: lower y and z); the box is rounded outwards, so none is missed.
-                unsigned mask = (b.Min[0] <= c.a + g ? 0x55u : 0) | (b.Max[0] >= c.a - g ? 0xAAu : 0);
-                mask &= (b.Max[1] >= c.b - g ? 0x33u : 0) | (b.Min[1] <= c.b + g ? 0xCCu : 0);
-                mask &= (b.Max[2] >= c.c - g ? 0x0Fu : 0) | (b.Min[2] <= c.c + g ? 0xF0u : 0);
-                const TTraceTriangle& t = Mesh_[ti];
-                for (; mask; mask &= mask - 1) {
-                    int k = __builtin_ctz(mask);
-                    if (TriangleOverlapsBoxFast(t.P1, t.P2, t.P3, grown[k]))
-                        out[w][static_cast<std::size_t>(k)].push_back(ti);
+                const TTraceTriangle& t = Mesh_[levelRefs[r]];
+                const double lo[3] = {std::min({t.P1.a, t.P2.a, t.P3.a}), std::min({t.P1.b, t.P2.b, t.P3.b}),
+                                      std::min({t.P1.c, t.P2.c, t.P3.c})};
+                const double hi[3] = {std::max({t.P1.a, t.P2.a, t.P3.a}), std::max({t.P1.b, t.P2.b, t.P3.b}),
+                                      std::max({t.P1.c, t.P2.c, t.P3.c})};
+                // The octants whose grown boxes the corners do not all lie beyond (bit 0 of an
+                // octant: upper x; bits 1 and 2: lower y and z). On the other side of every
+                // axis the child's bound is the parent's, which the triangle overlaps.
+                unsigned candidates = (lo[0] <= c.a + g ? 0x55u : 0) | (hi[0] >= c.a - g ? 0xAAu : 0);
+                candidates &= (hi[1] >= c.b - g ? 0x33u : 0) | (lo[1] <= c.b + g ? 0xCCu : 0);
+                candidates &= (hi[2] >= c.c - g ? 0x0Fu : 0) | (lo[2] <= c.c + g ? 0xF0u : 0);
+                unsigned mask = 0;
+                for (; candidates; candidates &= candidates - 1) {
+                    int k = __builtin_ctz(candidates);
+                    const TCellBox& b = grown[k];
+                    bool inside = b.XMin <= lo[0] && hi[0] <= b.XMax && b.YMin <= lo[1] && hi[1] <= b.YMax &&
+                                  b.ZMin <= lo[2] && hi[2] <= b.ZMax;
+                    if (inside || TriangleCrossesBox(t.P1, t.P2, t.P3, b)) {
+                        mask |= 1u << k;
+                        ++item.Count[static_cast<std::size_t>(k)];
+                    }
                 }
+                masks[r] = static_cast<std::uint8_t>(mask);
             }
         });
         if (IsCancelled()) break;
 
-        std::vector<std::vector<std::uint32_t>> nextRefs(splitting.size() * 8);
+        // The children's references, in their parent's order, one range per child in the order
+        // the children are made.
+        std::size_t childTotal = 0;
+        std::vector<std::array<std::size_t, 8>> childBegin(splitting.size());
         {
-            std::vector<std::size_t> firstItem(splitting.size() + 1, 0);
             std::size_t w = 0;
             for (std::size_t s = 0; s < splitting.size(); ++s) {
-                firstItem[s] = w;
-                while (w < items.size() && items[w].Parent == splitting[s]) ++w;
+                std::size_t firstItem = w;
+                std::array<std::size_t, 8> sizes{};
+                for (; w < items.size() && items[w].Split == s; ++w)
+                    for (std::size_t k = 0; k < 8; ++k) sizes[k] += items[w].Count[k];
+                for (std::size_t k = 0; k < 8; ++k) {
+                    childBegin[s][k] = childTotal;
+                    // Each piece writes from where the pieces before it in this cell end.
+                    std::size_t at = childTotal;
+                    for (std::size_t i = firstItem; i < w; ++i) {
+                        std::size_t count = items[i].Count[k];
+                        items[i].Count[k] = at;
+                        at += count;
+                    }
+                    childTotal += sizes[k];
+                }
             }
-            firstItem[splitting.size()] = w;
-            tbb::parallel_for(std::size_t{0}, nextRefs.size(), [&](std::size_t n) {
-                std::size_t s = n / 8, k = n % 8;
-                std::size_t total = 0;
-                for (std::size_t i = firstItem[s]; i < firstItem[s + 1]; ++i) total += out[i][k].size();
-                nextRefs[n].reserve(total);
-                for (std::size_t i = firstItem[s]; i < firstItem[s + 1]; ++i)
-                    nextRefs[n].insert(nextRefs[n].end(), out[i][k].begin(), out[i][k].end());
-            });
         }
-        out.clear();
-        std::size_t nextTotal = Refs_.size();
-        for (const auto& r : nextRefs) nextTotal += r.size();
+        std::size_t leafTotal = 0;
         {
             std::vector<bool> splits(level.size(), false);
             for (std::size_t s : splitting) splits[s] = true;
             for (std::size_t i = 0; i < level.size(); ++i)
-                if (!splits[i]) nextTotal += levelRefs[i].size();
+                if (!splits[i]) leafTotal += level[i].End - level[i].Begin;
         }
-        if (nextTotal > refBudget) {
+        if (Refs_.size() + leafTotal + childTotal > refBudget) {
+            // Too many references: this level's cells all stay leaves.
             splitting.clear();
-            nextRefs.clear();
+            items.clear();
+            childTotal = 0;
+            leafTotal = levelRefs.size();
         }
+        TBulkVector<std::uint32_t> nextRefs(childTotal);
+        tbb::parallel_for(std::size_t{0}, items.size(), [&](std::size_t w) {
+            TItem& item = items[w];
+            for (std::size_t r = item.Begin; r < item.End; ++r)
+                for (unsigned m = masks[r]; m; m &= m - 1)
+                    nextRefs[item.Count[static_cast<std::size_t>(__builtin_ctz(m))]++] = levelRefs[r];
+        });
+        TBulkVector<std::uint8_t>().swap(masks);
 
         // This level's leaves keep their references; the splitting cells get their children.
-        std::vector<std::int32_t> nextLevel;
-        std::size_t si = 0;
+        std::vector<TLevelCell> nextLevel;
+        nextLevel.reserve(splitting.size() * 8);
+        Cells.reserve(Cells.size() + splitting.size() * 8);
+        const std::size_t leafBase = Refs_.size();
+        Refs_.resize(leafBase + leafTotal);
+        std::vector<std::pair<std::size_t, std::size_t>> copies; // level range, destination
+        std::size_t si = 0, at = leafBase;
         for (std::size_t i = 0; i < level.size(); ++i) {
-            std::size_t ci = static_cast<std::size_t>(level[i]);
+            std::size_t ci = static_cast<std::size_t>(level[i].Cell);
             if (si < splitting.size() && splitting[si] == i) {
                 Cells[ci].IsLeaf = false;
-                TCellBox box = Cells[ci].Box;
-                TVektor c = Cells[ci].Centre;
-                int depth = Cells[ci].Depth + 1;
-                for (int k = 0; k < 8; ++k) {
+                const TCellBox box = Cells[ci].Box;
+                const TVektor c = Cells[ci].Centre;
+                const int depth = Cells[ci].Depth + 1;
+                for (std::size_t k = 0; k < 8; ++k) {
                     auto child = static_cast<std::int32_t>(Cells.size());
-                    Cells.push_back(makeCell(box.Octant(k, c), depth));
+                    Cells.push_back(makeCell(box.Octant(static_cast<int>(k), c), depth));
                     Cells[ci].Children[k] = child;
-                    nextLevel.push_back(child);
+                    std::size_t begin = childBegin[si][k];
+                    std::size_t end = k + 1 < 8                   ? childBegin[si][k + 1]
+                                      : si + 1 < splitting.size() ? childBegin[si + 1][0]
+                                                                  : childTotal;
+                    nextLevel.push_back({child, begin, end});
                 }
                 ++si;
             } else {
-                Cells[ci].RefBegin = static_cast<std::uint32_t>(Refs_.size());
-                Refs_.insert(Refs_.end(), levelRefs[i].begin(), levelRefs[i].end());
-                Cells[ci].RefEnd = static_cast<std::uint32_t>(Refs_.size());
+                Cells[ci].RefBegin = static_cast<std::uint32_t>(at);
+                copies.push_back({i, at});
+                at += level[i].End - level[i].Begin;
+                Cells[ci].RefEnd = static_cast<std::uint32_t>(at);
             }
-            std::vector<std::uint32_t>().swap(levelRefs[i]);
         }
+        tbb::parallel_for(std::size_t{0}, copies.size(), [&](std::size_t j) {
+            const TLevelCell& lc = level[copies[j].first];
+            std::copy(levelRefs.begin() + static_cast<std::ptrdiff_t>(lc.Begin),
+                      levelRefs.begin() + static_cast<std::ptrdiff_t>(lc.End),
+                      Refs_.begin() + static_cast<std::ptrdiff_t>(copies[j].second));
+        });
         level = std::move(nextLevel);
         levelRefs = std::move(nextRefs);
     }
@@ -445,23 +560,8 @@ void TOctree::BuildIndexes() {
         }
     }
 
-    std::vector<std::size_t> crowded;
-    for (std::size_t i = 0; i < Cells.size(); ++i)
-        if (Cells[i].IsLeaf && Cells[i].RefCount() > TLeafIndex::MinTriangles) crowded.push_back(i);
-    std::vector<std::unique_ptr<TLeafIndex>> built(crowded.size());
-    tbb::parallel_for(std::size_t{0}, crowded.size(), [&](std::size_t j) {
-        if (IsCancelled()) return;
-        const TOctreeCell& cell = Cells[crowded[j]];
-        built[j] =
-            std::make_unique<TLeafIndex>(Refs(cell), TriangleBoxes, OutwardBox(cell.Bounds.Grown(Eps)));
-    });
-    std::vector<TFloatBox>().swap(TriangleBoxes);
-    if (IsCancelled()) return;
-    Indexes.reserve(crowded.size());
-    for (std::size_t j = 0; j < crowded.size(); ++j) {
-        Cells[crowded[j]].Index = static_cast<std::int32_t>(Indexes.size());
-        Indexes.push_back(std::move(*built[j]));
-    }
+    if (!Mesh_.Triangles.empty()) TriangleIndex = std::make_unique<TTriangleIndex>(std::move(TriangleBoxes));
+    TBulkVector<TFloatBox>().swap(TriangleBoxes);
 }
 
 // ---- the walk

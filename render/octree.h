@@ -2,15 +2,17 @@
 // TOctree: the ray octree. Every triangle of the scene's mesh bodies is referenced by each leaf
 // whose box (grown by 1e-5) it overlaps; a cell holding more than MaxIntersections triangles is
 // split at its centre into eight octants until MaxOctDepth. Cells and references live in flat
-// arrays; a leaf's references keep the order of the triangles in TTraceMesh, and a crowded leaf
-// also carries a small bounding-volume tree over them (TLeafIndex) for the tracer.
+// arrays; a leaf's references keep the order of the triangles in TTraceMesh. For the tracer
+// the octree also holds a bounding-volume tree over every triangle (TTriangleIndex), through
+// which the triangles of any leaf, however crowded, are found near a ray.
 
 #include "core/mesh/hit_info.h"
-#include "render/leaf_index.h"
 #include "render/trace_mesh.h"
+#include "render/triangle_index.h"
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -63,7 +65,6 @@ struct TOctreeCell {
     TVektor Centre;  // centre of Box
     std::int32_t Children[8] = {None, None, None, None, None, None, None, None};
     std::uint32_t RefBegin = 0, RefEnd = 0; // a leaf's references in TOctree::Refs
-    std::int32_t Index = None;              // a crowded leaf's inner index in TOctree::Indexes
     // The box of what the leaves below hold (their triangles clipped to where a hit counts),
     // widened outwards; min above max when they hold nothing.
     float ContentMin[3] = {1, 1, 1}, ContentMax[3] = {0, 0, 0};
@@ -104,9 +105,8 @@ public:
     std::span<const std::uint32_t> Refs(const TOctreeCell& leaf) const {
         return std::span(Refs_).subspan(leaf.RefBegin, leaf.RefCount());
     }
-    const TLeafIndex* IndexOf(const TOctreeCell& leaf) const {
-        return leaf.Index == TOctreeCell::None ? nullptr : &Indexes[static_cast<std::size_t>(leaf.Index)];
-    }
+    // The tree over every triangle; null before the build or for a tree without triangles.
+    const TTriangleIndex* Index() const { return TriangleIndex.get(); }
     const TTraceMesh& Mesh() const { return Mesh_; }
     double HalfMinCellSide() const { return HalfMinSide; }
     int DepthUsed() const { return MaxDepth; }
@@ -136,9 +136,9 @@ private:
     int Threads = 0;
     TTraceMesh Mesh_;
     std::vector<TOctreeCell> Cells;
-    std::vector<std::uint32_t> Refs_;
-    std::vector<TLeafIndex> Indexes;
-    std::vector<TFloatBox> TriangleBoxes; // while the tree is built
+    TBulkVector<std::uint32_t> Refs_;
+    std::unique_ptr<TTriangleIndex> TriangleIndex;
+    TBulkVector<TFloatBox> TriangleBoxes; // while the tree is built
     double HalfMinSide = 0;
     std::atomic<bool> Cancelled{false};
     std::atomic<std::uint64_t> Steps{0};
@@ -153,5 +153,7 @@ bool SegmentCrossesPatch(const TVektor& o, const TVektor& d, const TVektor& c, c
                          const TVektor& e2, bool triangle);
 // The same answer as TriangleOverlapsBox, with cheap exact rejections first.
 bool TriangleOverlapsBoxFast(const TVektor& c0, const TVektor& c1, const TVektor& c2, const TCellBox& box);
+// Its answer for a triangle whose corners neither all lie inside the box nor all beyond one side.
+bool TriangleCrossesBox(const TVektor& c0, const TVektor& c1, const TVektor& c2, const TCellBox& box);
 
 } // namespace ot

@@ -5,7 +5,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+
+// How the walk is answered quickly. The leaves are visited front to back and the first leaf with
+// a hit inside its bounds (widened by epsilon) gives its nearest one. Instead of visiting them,
+// the index over every triangle gives the nearest hit of all; when that hit lies in a leaf that
+// references its triangle and at least DeepInside from every face the leaf shares with another
+// leaf, it is the walk's answer: no hit lies before it, and the ray, once that far inside the
+// leaf, is farther than the widening from every leaf it passed before. Otherwise the leaves are
+// walked, each searched through the same index for the triangles it references. The same holds
+// for a blocker below a limit.
 
 namespace ot {
 
@@ -15,9 +25,8 @@ constexpr double Eps = trace::Epsilon;
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 // Stands for 1 / 0 in the slab tests, so that 0 times it stays 0 instead of NaN.
 constexpr double HugeInverse = 1e300;
-// How far before a leaf's entry a hit may still count there: its bounds are grown and then
-// widened by epsilon, 2e-5 on every axis.
-constexpr double AcceptReach = 4e-5;
+// More than the 2e-5 by which a hit may lie outside a leaf and still count there.
+constexpr double DeepInside = 3e-5;
 constexpr int CellStackSize = 8 * octree::DepthBound;
 constexpr int NodeStackSize = 128;
 
@@ -25,7 +34,6 @@ struct TRayInfo {
     TVektor Origin, Direction;
     double O[3], D[3], Inv[3];
     bool Neg[3];
-    double Reach; // AcceptReach in units of the ray parameter
 
     TRayInfo(const TVektor& o, const TVektor& d) : Origin(o), Direction(d) {
         const double oc[3] = {o.a, o.b, o.c}, dc[3] = {d.a, d.b, d.c};
@@ -35,8 +43,6 @@ struct TRayInfo {
             Neg[a] = std::signbit(dc[a]);
             Inv[a] = dc[a] != 0 ? 1.0 / dc[a] : (Neg[a] ? -HugeInverse : HugeInverse);
         }
-        double len = std::sqrt(d.SquaredLength());
-        Reach = len > 0 ? AcceptReach / len : Infinity;
     }
 };
 
@@ -45,6 +51,13 @@ struct TBest {
     TVektor Point;
     std::uint32_t Triangle = 0;
     bool Found = false;
+};
+
+// The part of the ray inside one leaf, for the search of its triangles.
+struct TLeafPart {
+    const TOctreeCell* Leaf = nullptr;
+    std::span<const std::uint32_t> Refs;
+    double T0 = 0, T1 = Infinity;
 };
 
 bool InAcceptedBounds(const TCellBox& b, const TVektor& q) {
@@ -75,22 +88,41 @@ inline void SlabFloat(const TRayInfo& r, const float* min, const float* max, dou
     tf = std::min(std::min(x1, y1), z1);
 }
 
-inline void SlabNode(const TRayInfo& r, const TIndexNode& n, double& tn, double& tf) {
-    SlabFloat(r, n.Min, n.Max, tn, tf);
+typedef double TPair __attribute__((vector_size(16)));
+typedef float TFloatPair __attribute__((vector_size(8)));
+
+inline TPair Widen(const float* p) {
+    TFloatPair f;
+    std::memcpy(&f, p, sizeof f);
+    return __builtin_convertvector(f, TPair);
+}
+inline TPair PairMin(TPair a, TPair b) { return a < b ? a : b; }
+inline TPair PairMax(TPair a, TPair b) { return a > b ? a : b; }
+
+// The ray's parameter range in both children's boxes of a node at once.
+inline void SlabChildren(const TRayInfo& r, const TIndexNode& n, TPair& tn, TPair& tf) {
+    TPair x0 = (Widen(r.Neg[0] ? n.ChildMax[0] : n.ChildMin[0]) - r.O[0]) * r.Inv[0];
+    TPair x1 = (Widen(r.Neg[0] ? n.ChildMin[0] : n.ChildMax[0]) - r.O[0]) * r.Inv[0];
+    TPair y0 = (Widen(r.Neg[1] ? n.ChildMax[1] : n.ChildMin[1]) - r.O[1]) * r.Inv[1];
+    TPair y1 = (Widen(r.Neg[1] ? n.ChildMin[1] : n.ChildMax[1]) - r.O[1]) * r.Inv[1];
+    TPair z0 = (Widen(r.Neg[2] ? n.ChildMax[2] : n.ChildMin[2]) - r.O[2]) * r.Inv[2];
+    TPair z1 = (Widen(r.Neg[2] ? n.ChildMin[2] : n.ChildMax[2]) - r.O[2]) * r.Inv[2];
+    tn = PairMax(PairMax(x0, y0), z0);
+    tf = PairMin(PairMin(x1, y1), z1);
 }
 
-// Whether the ray meets what the cell holds before the limit.
-inline bool MeetsContent(const TRayInfo& r, const TOctreeCell& cell, double limit) {
+// The ray's range in what a cell holds, when it meets that before the limit.
+inline bool MeetsContent(const TRayInfo& r, const TOctreeCell& cell, double limit, double& tn, double& tf) {
     if (!cell.HasContent()) return false;
-    double tn, tf;
     SlabFloat(r, cell.ContentMin, cell.ContentMax, tn, tf);
     return tn <= tf && tf >= 0 && tn <= limit;
 }
 
-// Tests one triangle for the leaf; true when it became the best hit.
-template <bool AnyHit>
-inline bool TryTriangle(const TTraceMesh& mesh, std::uint32_t index, const TCellBox& bounds,
-                        const TRayInfo& r, TBest& best) {
+// Tests one triangle; true when it became the best hit. Of equal distances the triangle earlier
+// in the mesh (and so in every leaf's references) stays.
+template <bool AnyHit, bool InLeaf>
+inline bool TryTriangle(const TTraceMesh& mesh, std::uint32_t index, const TRayInfo& r, const TLeafPart& part,
+                        TBest& best) {
     const TTraceTriangle& tri = mesh[index];
     double t;
     if (!IntersectPlane(r.Origin, r.Direction, tri, t)) return false;
@@ -101,7 +133,10 @@ inline bool TryTriangle(const TTraceMesh& mesh, std::uint32_t index, const TCell
     }
     TVektor q;
     if (!InsideTriangle(r.Origin, r.Direction, tri, t, q)) return false;
-    if (!InAcceptedBounds(bounds, q)) return false;
+    if constexpr (InLeaf) {
+        if (!InAcceptedBounds(part.Leaf->Bounds, q)) return false;
+        if (!std::binary_search(part.Refs.begin(), part.Refs.end(), index)) return false;
+    }
     best.T = t;
     best.Point = q;
     best.Triangle = index;
@@ -109,43 +144,80 @@ inline bool TryTriangle(const TTraceMesh& mesh, std::uint32_t index, const TCell
     return true;
 }
 
-template <bool AnyHit>
-void SearchLeaf(const TOctree& tree, const TOctreeCell& leaf, const TRayInfo& r, TBest& best) {
+// The nearest hit (or, for AnyHit, some hit below best.T) through the index over every
+// triangle; with InLeaf only hits that count in the given leaf.
+template <bool AnyHit, bool InLeaf>
+void SearchIndex(const TOctree& tree, const TRayInfo& r, const TLeafPart& part, TBest& best) {
+    const TTriangleIndex* index = tree.Index();
+    if (!index || index->Nodes.empty()) return;
     const TTraceMesh& mesh = tree.Mesh();
-    const TLeafIndex* index = tree.IndexOf(leaf);
-    if (!index) {
-        // References ascend, so of equal distances the first one stays.
-        for (std::uint32_t i : tree.Refs(leaf))
-            if (TryTriangle<AnyHit>(mesh, i, leaf.Bounds, r, best) && AnyHit) return;
-        return;
-    }
     const TIndexNode* nodes = index->Nodes.data();
     const std::uint32_t* order = index->Order.data();
-    std::uint32_t stack[NodeStackSize];
+    const double from = InLeaf ? std::max(part.T0, 0.0) : 0.0;
+    struct TEntry {
+        std::uint32_t Child;
+        double Near;
+    };
+    TEntry stack[NodeStackSize];
     int sp = 0;
-    stack[sp++] = 0;
-    while (sp > 0) {
-        std::uint32_t ni = stack[--sp];
-        const TIndexNode& n = nodes[ni];
-        double tn, tf;
-        SlabNode(r, n, tn, tf);
-        if (!(tn <= tf) || tf < 0 || tn > best.T) continue;
-        if (n.Count > 0) {
-            for (std::uint32_t k = 0; k < n.Count; ++k)
-                if (TryTriangle<AnyHit>(mesh, order[n.Offset + k], leaf.Bounds, r, best) && AnyHit) return;
-            continue;
+    std::uint32_t node = 0;
+    for (;;) {
+        const TIndexNode& n = nodes[node];
+        TPair tn, tf;
+        SlabChildren(r, n, tn, tf);
+        const double until = InLeaf ? std::min(best.T, part.T1) : best.T;
+        const bool hit0 = tn[0] <= tf[0] && tf[0] >= from && tn[0] <= until;
+        const bool hit1 = tn[1] <= tf[1] && tf[1] >= from && tn[1] <= until;
+        // The nearer child first; the other waits on the stack.
+        bool haveNext = hit0 || hit1;
+        std::uint32_t next = 0;
+        if (haveNext) {
+            int first = hit0 && (!hit1 || tn[0] <= tn[1]) ? 0 : 1;
+            if (hit0 && hit1) stack[sp++] = {n.Child[1 - first], tn[1 - first]};
+            next = n.Child[first];
         }
-        std::uint32_t first = ni + 1, second = n.Offset;
-        if (r.Neg[n.Axis]) std::swap(first, second);
-        stack[sp++] = second;
-        stack[sp++] = first;
+        for (;;) {
+            if (!haveNext) {
+                if (sp == 0) return;
+                TEntry e = stack[--sp];
+                if (e.Near > best.T) continue;
+                next = e.Child;
+            }
+            haveNext = false;
+            if (!TIndexNode::IsLeaf(next)) break;
+            const std::uint32_t offset = TIndexNode::LeafOffset(next), count = TIndexNode::LeafCount(next);
+            for (std::uint32_t k = 0; k < count; ++k)
+                if (TryTriangle<AnyHit, InLeaf>(mesh, order[offset + k], r, part, best) && AnyHit) return;
+        }
+        node = next;
     }
 }
 
+// Whether the walk of the leaves would give this hit: see the top of the file.
+bool WalkGives(const TOctree& tree, const TBest& hit) {
+    const TOctreeCell* root = tree.Root();
+    const TOctreeCell* leaf = tree.LeafAt(root, hit.Point);
+    if (!leaf) return false;
+    const TCellBox& b = leaf->Box;
+    const TCellBox& all = root->Box;
+    const TVektor& q = hit.Point;
+    // Faces on the root's boundary border no other leaf.
+    if ((b.XMin > all.XMin && q.a < b.XMin + DeepInside) ||
+        (b.XMax < all.XMax && q.a > b.XMax - DeepInside) ||
+        (b.YMin > all.YMin && q.b < b.YMin + DeepInside) ||
+        (b.YMax < all.YMax && q.b > b.YMax - DeepInside) ||
+        (b.ZMin > all.ZMin && q.c < b.ZMin + DeepInside) || (b.ZMax < all.ZMax && q.c > b.ZMax - DeepInside))
+        return false;
+    auto refs = tree.Refs(*leaf);
+    return std::binary_search(refs.begin(), refs.end(), hit.Triangle);
+}
+
+// The walk of the leaves front to back, for the hits the quick answer cannot confirm.
 template <bool AnyHit>
 bool Walk(const TOctree& tree, const TRayInfo& r, double limit, TBest& result) {
     const TOctreeCell* root = tree.Root();
-    if (!root || !MeetsContent(r, *root, limit)) return false;
+    double tn, tf;
+    if (!root || !MeetsContent(r, *root, limit, tn, tf)) return false;
     const TCellBox& rb = root->Bounds;
     const double lo[3] = {rb.XMin, rb.YMin, rb.ZMin}, hi[3] = {rb.XMax, rb.YMax, rb.ZMax};
     double t0, t1;
@@ -163,11 +235,14 @@ bool Walk(const TOctree& tree, const TRayInfo& r, double limit, TBest& result) {
     while (sp > 0) {
         TEntry e = stack[--sp];
         const TOctreeCell& cell = tree.Cell(e.Cell);
-        if (AnyHit && e.T0 - r.Reach > limit) return false;
         if (cell.IsLeaf) {
+            TLeafPart part;
+            if (!MeetsContent(r, cell, limit, part.T0, part.T1)) continue;
+            part.Leaf = &cell;
+            part.Refs = tree.Refs(cell);
             TBest best;
             if (AnyHit) best.T = limit;
-            SearchLeaf<AnyHit>(tree, cell, r, best);
+            SearchIndex<AnyHit, true>(tree, r, part, best);
             if (best.Found) {
                 result = best;
                 return true;
@@ -210,7 +285,7 @@ bool Walk(const TOctree& tree, const TRayInfo& r, double limit, TBest& result) {
         }
         seq[ns++] = {cell.Children[k], from, e.T1};
         for (int i = ns - 1; i >= 0; --i)
-            if (seq[i].Cell != TOctreeCell::None && MeetsContent(r, tree.Cell(seq[i].Cell), limit))
+            if (seq[i].Cell != TOctreeCell::None && MeetsContent(r, tree.Cell(seq[i].Cell), limit, tn, tf))
                 stack[sp++] = seq[i];
     }
     return false;
@@ -219,9 +294,15 @@ bool Walk(const TOctree& tree, const TRayInfo& r, double limit, TBest& result) {
 } // namespace
 
 bool FindNearest(const TOctree& octree, const TVektor& origin, const TVektor& direction, TWalkHit& hit) {
+    if (!octree.Root()) return false;
     TRayInfo r(origin, direction);
     TBest best;
-    if (!Walk<false>(octree, r, Infinity, best)) return false;
+    SearchIndex<false, false>(octree, r, TLeafPart{}, best);
+    if (!best.Found) return false; // no triangle is hit at all
+    if (!WalkGives(octree, best)) {
+        best = TBest{};
+        if (!Walk<false>(octree, r, Infinity, best)) return false;
+    }
     hit.Distance = best.T;
     hit.Point = best.Point;
     hit.Triangle = best.Triangle;
@@ -229,9 +310,15 @@ bool FindNearest(const TOctree& octree, const TVektor& origin, const TVektor& di
 }
 
 bool FindBlocker(const TOctree& octree, const TVektor& origin, const TVektor& direction, double limit) {
+    if (!octree.Root()) return false;
     TRayInfo r(origin, direction);
     TBest best;
-    return Walk<true>(octree, r, limit, best);
+    best.T = limit;
+    SearchIndex<true, false>(octree, r, TLeafPart{}, best);
+    if (!best.Found) return false; // nothing at all is hit before the limit
+    if (WalkGives(octree, best)) return true;
+    TBest walked;
+    return Walk<true>(octree, r, limit, walked);
 }
 
 } // namespace ot

@@ -28,8 +28,9 @@ void TTraceMesh::AddTriangle(std::uint32_t net, const TVektor& p1, const TVektor
 
 std::size_t TTraceMesh::Reserve(std::size_t count) {
     std::size_t first = Triangles.size();
+    // SetTriangle writes every field of the new entries.
     Triangles.resize(first + count);
-    Sources.resize(first + count, nullptr);
+    Sources.resize(first + count);
     return first;
 }
 

@@ -4,6 +4,7 @@
 // a triangle's index is also its place in every leaf's reference list.
 
 #include "core/geometry/vektor.h"
+#include "render/bulk_vector.h"
 
 #include <cstdint>
 #include <vector>
@@ -73,8 +74,8 @@ public:
     std::size_t Size() const { return Triangles.size(); }
     const TTraceTriangle& operator[](std::size_t i) const { return Triangles[i]; }
 
-    std::vector<TTraceTriangle> Triangles;
-    std::vector<const TDreieck*> Sources; // the model's triangle for each entry (null in tests)
+    TBulkVector<TTraceTriangle> Triangles;
+    TBulkVector<const TDreieck*> Sources; // the model's triangle for each entry (null in tests)
     std::vector<TTraceNet> Nets;
     std::vector<const TKoerper*> Bodies; // the mesh bodies
 };

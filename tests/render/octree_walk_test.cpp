@@ -72,19 +72,78 @@ TEST(OctreeWalk, FindsTheNearestHitOfAllTriangles) {
 }
 
 TEST(OctreeWalk, OfEqualDistancesTheEarlierTriangleWins) {
-    // Many copies of one triangle: in a plain leaf and in an indexed one.
-    for (int copies : {2, 50}) {
+    // Copies of one triangle, seen away from every cell face and, in the second case, lying in
+    // the root's centre plane z = 0, where the leaves must be walked.
+    for (double z : {0.3, 0.0}) {
         TTraceMesh mesh;
         mesh.AddNet(mesh.AddBody(nullptr), nullptr);
-        for (int i = 0; i < copies; ++i) mesh.AddTriangle(0, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1});
-        mesh.AddTriangle(0, {0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, -1, 0}); // gives the box some depth
-        TOctree tree(std::move(mesh), 1, 3);
+        mesh.AddTriangle(0, {-1, -1, -1}, {1, -1, -1}, {0, 1, 1}, {0, -0.707, 0.707}); // spans the box
+        for (int i = 0; i < 30; ++i)
+            mesh.AddTriangle(0, {-0.9, -0.9, z}, {0.9, -0.9, z}, {0, 0.9, z}, {0, 0, 1});
+        TOctree tree(std::move(mesh), 3, 3);
         tree.Build();
-        ASSERT_EQ(tree.IndexOf(*tree.Root()) != nullptr, copies > 12);
+        ASSERT_FALSE(tree.Root()->IsLeaf);
+        ASSERT_EQ(tree.Root()->Centre.c, 0.0);
         TWalkHit hit;
-        ASSERT_TRUE(FindNearest(tree, {0.2, 0.3, 5}, {0, 0, -1}, hit));
-        EXPECT_EQ(hit.Triangle, 0u);
+        ASSERT_TRUE(FindNearest(tree, {0.2, -0.3, 5}, {0, 0, -1}, hit));
+        EXPECT_EQ(hit.Triangle, 1u);
+        EXPECT_EQ(hit.Distance, 5 - z);
     }
+}
+
+// The walk exactly as the cells are stepped through: first and next cell along a copy of the
+// ray, the references of each in order, a hit counting inside the cell's bounds.
+bool SteppedNearest(const TOctree& tree, const TVektor& o, const TVektor& d, TWalkHit& hit) {
+    TRay ray;
+    ray.Origin = o;
+    ray.Direction = d;
+    for (const TOctreeCell* cell = tree.FirstCell(tree.Root(), ray); cell; cell = tree.NextCell(cell, ray)) {
+        bool found = false;
+        for (std::uint32_t i : tree.Refs(*cell)) {
+            double t;
+            TVektor q;
+            if (!IntersectTriangle(o, d, tree.Mesh()[i], t, q)) continue;
+            const TCellBox& b = cell->Bounds;
+            if (!(b.XMin - 1e-5 <= q.a && q.a <= b.XMax + 1e-5 && b.YMin - 1e-5 <= q.b &&
+                  q.b <= b.YMax + 1e-5 && b.ZMin - 1e-5 <= q.c && q.c <= b.ZMax + 1e-5))
+                continue;
+            if (!found || t < hit.Distance) hit = {t, q, i};
+            found = true;
+        }
+        if (found) return true;
+    }
+    return false;
+}
+
+TEST(OctreeWalk, AgreesWithTheStepThroughTheCells) {
+    // Triangles lying in centre planes make many hits sit on cell faces.
+    TTraceMesh mesh;
+    mesh.AddNet(mesh.AddBody(nullptr), nullptr);
+    std::mt19937 rng(31);
+    std::uniform_real_distribution<double> u(-8, 8);
+    mesh.AddTriangle(0, {-8, -8, -8}, {8, -8, -8}, {0, 8, 8},
+                     CrossProduct({16, 0, 0}, {8, 16, 16}).Normalized());
+    for (int i = 0; i < 1500; ++i) {
+        TVektor c(u(rng), u(rng), u(rng));
+        if (i % 3 == 0) c.c = 0;
+        TVektor p = c + TVektor(0.8, 0, 0), q = c + TVektor(0, 0.8, i % 3 == 0 ? 0 : 0.5);
+        mesh.AddTriangle(0, c, p, q, CrossProduct(p - c, q - c).Normalized());
+    }
+    TOctree tree(std::move(mesh), 5, 3);
+    tree.Build();
+    TRays rays(32);
+    int agree = 0, hits = 0;
+    const int n = 4000;
+    for (int i = 0; i < n; ++i) {
+        TVektor o, d;
+        rays.Next(o, d);
+        TWalkHit a, b;
+        bool ha = FindNearest(tree, o, d, a), hb = SteppedNearest(tree, o, d, b);
+        hits += ha;
+        agree += ha == hb && (!ha || (a.Triangle == b.Triangle && a.Distance == b.Distance));
+    }
+    EXPECT_GT(hits, n / 4);
+    EXPECT_EQ(agree, n);
 }
 
 TEST(OctreeWalk, AHitCountsOnlyInsideItsLeaf) {

@@ -1,0 +1,405 @@
+#include "render/triangle_index.h"
+
+#include "render/octree.h"
+#include "render/trace_mesh.h"
+
+#include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/parallel_invoke.h>
+#include <oneapi/tbb/parallel_reduce.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace ot {
+
+namespace {
+
+// Four floats in one register; the compiler maps the operations to vector instructions.
+typedef float TLanes __attribute__((vector_size(16)));
+
+constexpr int Bins = 16;
+// Nodes of fewer triangles are split at the middle of their centres instead.
+constexpr std::size_t AreaSplitMinimum = 48;
+// Below this depth the tree splits by surface area; deeper it halves, so that its depth (and
+// the tracer's stack) stays bounded whatever the triangles.
+constexpr int AreaSplitDepth = 40;
+// Subtrees of more triangles are built as tasks of their own, with their bounds and bins
+// gathered in parallel.
+constexpr std::size_t ParallelMinimum = 8192;
+constexpr std::size_t Grain = 4096;
+// Widening of every box beyond the rounding of its corners, relative to the coordinates.
+constexpr double RelativePad = 1e-9;
+constexpr float Huge = std::numeric_limits<float>::max();
+
+inline TLanes Load(const float* p) {
+    TLanes v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline void Store(float* p, TLanes v) { std::memcpy(p, &v, sizeof v); }
+inline TLanes Min(TLanes a, TLanes b) { return a < b ? a : b; }
+inline TLanes Max(TLanes a, TLanes b) { return a > b ? a : b; }
+
+// The float next below (or above) a finite float: one step of its bit pattern.
+float StepDown(float f) {
+    if (f == 0) return -std::numeric_limits<float>::denorm_min();
+    std::uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    bits = f > 0 ? bits - 1 : bits + 1;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
+}
+float StepUp(float f) { return -StepDown(-f); }
+
+float RoundDown(double x) {
+    float f = static_cast<float>(x);
+    return static_cast<double>(f) > x ? StepDown(f) : f;
+}
+
+float RoundUp(double x) {
+    float f = static_cast<float>(x);
+    return static_cast<double>(f) < x ? StepUp(f) : f;
+}
+
+// While the tree is built, a triangle's box carries its number in the lane of the minimum that
+// no box uses.
+using TPrim = TFloatBox;
+
+inline TLanes MinOf(const TPrim& p) { return Load(p.Min); }
+inline TLanes MaxOf(const TPrim& p) { return Load(p.Max); }
+inline TLanes CentreOf(const TPrim& p) {
+    return (Load(p.Min) + Load(p.Max)) * TLanes{0.5f, 0.5f, 0.5f, 0.5f};
+}
+inline float CentreOf(const TPrim& p, int axis) { return (p.Min[axis] + p.Max[axis]) * 0.5f; }
+inline std::uint32_t TriangleOf(const TPrim& p) {
+    std::uint32_t t;
+    std::memcpy(&t, &p.Min[3], sizeof t);
+    return t;
+}
+inline void SetTriangle(TPrim& p, std::uint32_t t) { std::memcpy(&p.Min[3], &t, sizeof t); }
+
+struct TBounds {
+    TLanes Min = {Huge, Huge, Huge, Huge};
+    TLanes Max = {-Huge, -Huge, -Huge, -Huge};
+
+    void Add(TLanes lo, TLanes hi) {
+        Min = ot::Min(Min, lo);
+        Max = ot::Max(Max, hi);
+    }
+    void Add(const TBounds& b) { Add(b.Min, b.Max); }
+    float HalfArea() const {
+        TLanes d = Max - Min;
+        d = d > 0 ? d : TLanes{0, 0, 0, 0};
+        return d[0] * d[1] + d[1] * d[2] + d[2] * d[0];
+    }
+};
+
+// The boxes of a range of triangles and of their centres.
+struct TRangeBounds {
+    TBounds Box, Centres;
+    void Add(const TPrim& p) {
+        Box.Add(MinOf(p), MaxOf(p));
+        TLanes c = CentreOf(p);
+        Centres.Add(c, c);
+    }
+    void Join(const TRangeBounds& o) {
+        Box.Add(o.Box);
+        Centres.Add(o.Centres);
+    }
+};
+
+// Triangles binned by their centres along one axis.
+struct TBinning {
+    std::array<TBounds, Bins> Box;
+    std::array<std::uint32_t, Bins> Count{};
+    void Add(const TPrim& p, int axis, float lo, float scale) {
+        auto b =
+            static_cast<std::size_t>(std::min(Bins - 1, static_cast<int>((CentreOf(p, axis) - lo) * scale)));
+        ++Count[b];
+        Box[b].Add(MinOf(p), MaxOf(p));
+    }
+    void Join(const TBinning& o) {
+        for (std::size_t b = 0; b < Bins; ++b) {
+            Count[b] += o.Count[b];
+            Box[b].Add(o.Box[b]);
+        }
+    }
+};
+
+// A node while the tree is built: a box, and either two children or a run of triangles.
+struct TBuildNode {
+    float Min[3], Max[3];
+    std::uint32_t Offset; // inner: the second child (the first follows); leaf: first position
+    std::uint32_t Count;  // 0 for an inner node
+};
+
+// A part of the tree while it is built: a piece of nodes, or a split into two parts.
+struct TPart {
+    std::vector<TBuildNode> Nodes;
+    TBounds Box;
+    std::unique_ptr<TPart> Left, Right;
+};
+
+class TBuilder {
+public:
+    explicit TBuilder(TBulkVector<TPrim>& prims) : Prims(prims) {}
+
+    // The subtree over Prims[begin, end): above ParallelMinimum a split whose two parts are
+    // built side by side, below it one piece numbered from 0 (runs keep their global positions).
+    std::unique_ptr<TPart> Build(std::size_t begin, std::size_t end, int depth) {
+        auto part = std::make_unique<TPart>();
+        if (end - begin <= ParallelMinimum) {
+            part->Nodes = BuildHere(begin, end, depth);
+            return part;
+        }
+        TRangeBounds bounds = tbb::parallel_reduce(
+            tbb::blocked_range<std::size_t>(begin, end, Grain), TRangeBounds{},
+            [&](const tbb::blocked_range<std::size_t>& r, TRangeBounds acc) {
+                for (std::size_t i = r.begin(); i != r.end(); ++i) acc.Add(Prims[i]);
+                return acc;
+            },
+            [](TRangeBounds x, const TRangeBounds& y) {
+                x.Join(y);
+                return x;
+            });
+        part->Box = bounds.Box;
+        std::size_t mid = Split(begin, end, depth, bounds, true);
+        tbb::parallel_invoke([&] { part->Left = Build(begin, mid, depth + 1); },
+                             [&] { part->Right = Build(mid, end, depth + 1); });
+        return part;
+    }
+
+private:
+    static TBuildNode Node(const TBounds& box) {
+        TBuildNode n{};
+        for (int a = 0; a < 3; ++a) n.Min[a] = box.Min[a], n.Max[a] = box.Max[a];
+        return n;
+    }
+
+    std::vector<TBuildNode> BuildHere(std::size_t first, std::size_t last, int firstDepth) {
+        struct TTask {
+            std::size_t Begin, End;
+            std::size_t Parent; // node whose Offset this subtree fills, or none
+            int Depth;
+        };
+        constexpr std::size_t NoParent = static_cast<std::size_t>(-1);
+        std::vector<TBuildNode> nodes;
+        nodes.reserve((last - first) / 2 + 1);
+        std::vector<TTask> stack{{first, last, NoParent, firstDepth}};
+        while (!stack.empty()) {
+            TTask task = stack.back();
+            stack.pop_back();
+            std::size_t index = nodes.size();
+            if (task.Parent != NoParent) nodes[task.Parent].Offset = static_cast<std::uint32_t>(index);
+            TRangeBounds bounds;
+            for (std::size_t i = task.Begin; i < task.End; ++i) bounds.Add(Prims[i]);
+            nodes.push_back(Node(bounds.Box));
+            if (task.End - task.Begin <= TTriangleIndex::MaxLeafTriangles) {
+                nodes[index].Offset = static_cast<std::uint32_t>(task.Begin);
+                nodes[index].Count = static_cast<std::uint32_t>(task.End - task.Begin);
+                continue;
+            }
+            std::size_t mid = Split(task.Begin, task.End, task.Depth, bounds, false);
+            stack.push_back({mid, task.End, index, task.Depth + 1});
+            stack.push_back({task.Begin, mid, NoParent, task.Depth + 1});
+        }
+        return nodes;
+    }
+
+    // Partitions the range and returns where its second part starts; neither part is empty.
+    std::size_t Split(std::size_t begin, std::size_t end, int depth, const TRangeBounds& bounds,
+                      bool parallel) {
+        const std::size_t n = end - begin;
+        const TLanes extent = bounds.Centres.Max - bounds.Centres.Min;
+        TPrim* b = Prims.data() + begin;
+        TPrim* e = Prims.data() + end;
+        // The widest extent of the centres.
+        int axis = 0;
+        for (int a = 1; a < 3; ++a)
+            if (extent[a] > extent[axis]) axis = a;
+        if (depth < AreaSplitDepth && n >= AreaSplitMinimum && extent[axis] > 0) {
+            // Surface-area split among bins of the centres along that axis.
+            const float lo = bounds.Centres.Min[axis], scale = Bins / extent[axis];
+            TBinning bins;
+            if (parallel) {
+                bins = tbb::parallel_reduce(
+                    tbb::blocked_range<std::size_t>(begin, end, Grain), TBinning{},
+                    [&](const tbb::blocked_range<std::size_t>& r, TBinning acc) {
+                        for (std::size_t i = r.begin(); i != r.end(); ++i) acc.Add(Prims[i], axis, lo, scale);
+                        return acc;
+                    },
+                    [](TBinning x, const TBinning& y) {
+                        x.Join(y);
+                        return x;
+                    });
+            } else {
+                for (std::size_t i = begin; i < end; ++i) bins.Add(Prims[i], axis, lo, scale);
+            }
+            std::array<float, Bins> rightArea{};
+            std::array<std::uint32_t, Bins> rightCount{};
+            TBounds acc;
+            std::uint32_t count = 0;
+            for (std::size_t k = Bins - 1; k > 0; --k) {
+                acc.Add(bins.Box[k]);
+                count += bins.Count[k];
+                rightArea[k] = acc.HalfArea();
+                rightCount[k] = count;
+            }
+            int bestBin = -1;
+            float bestCost = std::numeric_limits<float>::infinity();
+            TBounds left;
+            std::uint32_t leftCount = 0;
+            for (std::size_t k = 0; k + 1 < Bins; ++k) {
+                left.Add(bins.Box[k]);
+                leftCount += bins.Count[k];
+                if (leftCount == 0 || rightCount[k + 1] == 0) continue;
+                float cost = static_cast<float>(leftCount) * left.HalfArea() +
+                             static_cast<float>(rightCount[k + 1]) * rightArea[k + 1];
+                if (cost < bestCost) {
+                    bestCost = cost;
+                    bestBin = static_cast<int>(k);
+                }
+            }
+            if (bestBin >= 0) {
+                // The same arithmetic as the binning, so that neither part is empty.
+                TPrim* split = std::partition(b, e, [&](const TPrim& p) {
+                    return std::min(Bins - 1, static_cast<int>((CentreOf(p, axis) - lo) * scale)) <= bestBin;
+                });
+                return static_cast<std::size_t>(split - Prims.data());
+            }
+        }
+        // Otherwise split at the middle of that extent; halved by position when that leaves one
+        // part empty.
+        const float middle = (bounds.Centres.Min[axis] + bounds.Centres.Max[axis]) * 0.5f;
+        TPrim* split = std::partition(b, e, [&](const TPrim& p) { return CentreOf(p, axis) < middle; });
+        std::size_t mid = static_cast<std::size_t>(split - Prims.data());
+        if (mid == begin || mid == end) {
+            mid = begin + n / 2;
+            std::nth_element(b, Prims.data() + mid, e, [axis](const TPrim& p, const TPrim& q) {
+                float pc = CentreOf(p, axis), qc = CentreOf(q, axis);
+                return pc < qc || (pc == qc && TriangleOf(p) < TriangleOf(q));
+            });
+        }
+        return mid;
+    }
+
+    TBulkVector<TPrim>& Prims;
+};
+
+} // namespace
+
+void TFloatBox::Add(const TFloatBox& b) {
+    Store(Min, ot::Min(Load(Min), Load(b.Min)));
+    Store(Max, ot::Max(Load(Max), Load(b.Max)));
+}
+
+TFloatBox OutwardBox(const double lo[3], const double hi[3]) {
+    TFloatBox b;
+    for (int a = 0; a < 3; ++a) {
+        double pad = RelativePad * (1 + std::max(std::fabs(lo[a]), std::fabs(hi[a])));
+        b.Min[a] = RoundDown(lo[a] - pad);
+        b.Max[a] = RoundUp(hi[a] + pad);
+    }
+    return b;
+}
+
+TFloatBox OutwardBox(const TCellBox& box) {
+    const double lo[3] = {box.XMin, box.YMin, box.ZMin}, hi[3] = {box.XMax, box.YMax, box.ZMax};
+    return OutwardBox(lo, hi);
+}
+
+TFloatBox TriangleBox(const TTraceTriangle& t) {
+    const double lo[3] = {std::min({t.P1.a, t.P2.a, t.P3.a}), std::min({t.P1.b, t.P2.b, t.P3.b}),
+                          std::min({t.P1.c, t.P2.c, t.P3.c})};
+    const double hi[3] = {std::max({t.P1.a, t.P2.a, t.P3.a}), std::max({t.P1.b, t.P2.b, t.P3.b}),
+                          std::max({t.P1.c, t.P2.c, t.P3.c})};
+    return OutwardBox(lo, hi);
+}
+
+TFloatBox Clip(const TFloatBox& box, const TFloatBox& region) {
+    TFloatBox b;
+    Store(b.Min, Max(Load(box.Min), Load(region.Min)));
+    Store(b.Max, Min(Load(box.Max), Load(region.Max)));
+    return b;
+}
+
+namespace {
+
+std::uint32_t Run(const TBuildNode& n) {
+    return TIndexNode::LeafFlag | (n.Count - 1) << TIndexNode::CountShift | n.Offset;
+}
+
+// Numbers the inner nodes depth first (the root 0) and writes each with its children's boxes.
+class TEmitter {
+public:
+    explicit TEmitter(std::vector<TIndexNode>& nodes) : Nodes(nodes) {}
+
+    // The reference to the part's root for its parent, and the root's box.
+    std::uint32_t Emit(const TPart& part, float min[3], float max[3]) {
+        if (part.Left == nullptr) return EmitPiece(part.Nodes, 0, min, max);
+        for (int a = 0; a < 3; ++a) min[a] = part.Box.Min[a], max[a] = part.Box.Max[a];
+        auto number = static_cast<std::uint32_t>(Nodes.size());
+        Nodes.emplace_back();
+        float cmin[3], cmax[3];
+        std::uint32_t left = Emit(*part.Left, cmin, cmax);
+        Set(number, 0, left, cmin, cmax);
+        std::uint32_t right = Emit(*part.Right, cmin, cmax);
+        Set(number, 1, right, cmin, cmax);
+        return number;
+    }
+
+private:
+    std::uint32_t EmitPiece(const std::vector<TBuildNode>& piece, std::size_t i, float min[3], float max[3]) {
+        const TBuildNode& n = piece[i];
+        for (int a = 0; a < 3; ++a) min[a] = n.Min[a], max[a] = n.Max[a];
+        if (n.Count != 0) return Run(n);
+        auto number = static_cast<std::uint32_t>(Nodes.size());
+        Nodes.emplace_back();
+        float cmin[3], cmax[3];
+        std::uint32_t left = EmitPiece(piece, i + 1, cmin, cmax);
+        Set(number, 0, left, cmin, cmax);
+        std::uint32_t right = EmitPiece(piece, n.Offset, cmin, cmax);
+        Set(number, 1, right, cmin, cmax);
+        return number;
+    }
+
+    void Set(std::uint32_t number, int k, std::uint32_t child, const float min[3], const float max[3]) {
+        TIndexNode& node = Nodes[number];
+        for (int a = 0; a < 3; ++a) node.ChildMin[a][k] = min[a], node.ChildMax[a][k] = max[a];
+        node.Child[k] = child;
+    }
+
+    std::vector<TIndexNode>& Nodes;
+};
+
+} // namespace
+
+TTriangleIndex::TTriangleIndex(TBulkVector<TFloatBox> boxes) {
+    if (boxes.empty()) return;
+    TBulkVector<TPrim>& prims = boxes;
+    for (std::size_t i = 0; i < prims.size(); ++i) SetTriangle(prims[i], static_cast<std::uint32_t>(i));
+    std::unique_ptr<TPart> tree = TBuilder(prims).Build(0, prims.size(), 0);
+    Order.resize(prims.size());
+    for (std::size_t i = 0; i < prims.size(); ++i) Order[i] = TriangleOf(prims[i]);
+    TBulkVector<TPrim>().swap(prims);
+
+    if (tree->Left == nullptr && tree->Nodes[0].Count != 0) {
+        // A single run: the root's second child has an empty box and is never entered.
+        Nodes.resize(1);
+        TIndexNode& root = Nodes[0];
+        const TBuildNode& run = tree->Nodes[0];
+        for (int a = 0; a < 3; ++a) {
+            root.ChildMin[a][0] = run.Min[a], root.ChildMax[a][0] = run.Max[a];
+            root.ChildMin[a][1] = Huge, root.ChildMax[a][1] = -Huge;
+        }
+        root.Child[0] = root.Child[1] = Run(run);
+        return;
+    }
+    float min[3], max[3];
+    TEmitter(Nodes).Emit(*tree, min, max);
+}
+
+} // namespace ot
