@@ -5,8 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // How the walk is answered quickly. The leaves are visited front to back and the first leaf with
 // a hit inside its bounds (widened by epsilon) gives its nearest one. Instead of visiting them,
@@ -34,6 +39,8 @@ struct TRayInfo {
     TVektor Origin, Direction;
     double O[3], D[3], Inv[3];
     bool Neg[3];
+    // Where in an index node the near and far planes of both children lie, per axis.
+    std::size_t Near[3], Far[3];
 
     TRayInfo(const TVektor& o, const TVektor& d) : Origin(o), Direction(d) {
         const double oc[3] = {o.a, o.b, o.c}, dc[3] = {d.a, d.b, d.c};
@@ -42,6 +49,10 @@ struct TRayInfo {
             D[a] = dc[a];
             Neg[a] = std::signbit(dc[a]);
             Inv[a] = dc[a] != 0 ? 1.0 / dc[a] : (Neg[a] ? -HugeInverse : HugeInverse);
+            const std::size_t lo = offsetof(TIndexNode, ChildMin) + static_cast<std::size_t>(a) * 2 * sizeof(float);
+            const std::size_t hi = offsetof(TIndexNode, ChildMax) + static_cast<std::size_t>(a) * 2 * sizeof(float);
+            Near[a] = Neg[a] ? hi : lo;
+            Far[a] = Neg[a] ? lo : hi;
         }
     }
 };
@@ -88,28 +99,49 @@ inline void SlabFloat(const TRayInfo& r, const float* min, const float* max, dou
     tf = std::min(std::min(x1, y1), z1);
 }
 
-typedef double TPair __attribute__((vector_size(16)));
-typedef float TFloatPair __attribute__((vector_size(8)));
+// The ray's parameter ranges [near, far] in both children's boxes of an index node at once.
+struct TChildRanges {
+    double Near[2], Far[2];
+};
 
-inline TPair Widen(const float* p) {
-    TFloatPair f;
-    std::memcpy(&f, p, sizeof f);
-    return __builtin_convertvector(f, TPair);
+#if defined(__SSE2__)
+inline __m128d PlanePair(const TIndexNode& n, std::size_t offset) {
+    const char* p = reinterpret_cast<const char*>(&n) + offset;
+    return _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
 }
-inline TPair PairMin(TPair a, TPair b) { return a < b ? a : b; }
-inline TPair PairMax(TPair a, TPair b) { return a > b ? a : b; }
 
-// The ray's parameter range in both children's boxes of a node at once.
-inline void SlabChildren(const TRayInfo& r, const TIndexNode& n, TPair& tn, TPair& tf) {
-    TPair x0 = (Widen(r.Neg[0] ? n.ChildMax[0] : n.ChildMin[0]) - r.O[0]) * r.Inv[0];
-    TPair x1 = (Widen(r.Neg[0] ? n.ChildMin[0] : n.ChildMax[0]) - r.O[0]) * r.Inv[0];
-    TPair y0 = (Widen(r.Neg[1] ? n.ChildMax[1] : n.ChildMin[1]) - r.O[1]) * r.Inv[1];
-    TPair y1 = (Widen(r.Neg[1] ? n.ChildMin[1] : n.ChildMax[1]) - r.O[1]) * r.Inv[1];
-    TPair z0 = (Widen(r.Neg[2] ? n.ChildMax[2] : n.ChildMin[2]) - r.O[2]) * r.Inv[2];
-    TPair z1 = (Widen(r.Neg[2] ? n.ChildMin[2] : n.ChildMax[2]) - r.O[2]) * r.Inv[2];
-    tn = PairMax(PairMax(x0, y0), z0);
-    tf = PairMin(PairMin(x1, y1), z1);
+// Which children the ray meets within [from, until], as bits; their ranges go to out.
+inline int SlabChildren(const TRayInfo& r, const TIndexNode& n, double from, double until, TChildRanges& out) {
+    __m128d tn = _mm_set1_pd(-Infinity), tf = _mm_set1_pd(Infinity);
+    for (int a = 0; a < 3; ++a) {
+        const __m128d o = _mm_set1_pd(r.O[a]), inv = _mm_set1_pd(r.Inv[a]);
+        tn = _mm_max_pd(tn, _mm_mul_pd(_mm_sub_pd(PlanePair(n, r.Near[a]), o), inv));
+        tf = _mm_min_pd(tf, _mm_mul_pd(_mm_sub_pd(PlanePair(n, r.Far[a]), o), inv));
+    }
+    const __m128d ok = _mm_and_pd(_mm_and_pd(_mm_cmple_pd(tn, tf), _mm_cmpge_pd(tf, _mm_set1_pd(from))),
+                                  _mm_cmple_pd(tn, _mm_set1_pd(until)));
+    _mm_storeu_pd(out.Near, tn);
+    _mm_storeu_pd(out.Far, tf);
+    return _mm_movemask_pd(ok);
 }
+#else
+inline int SlabChildren(const TRayInfo& r, const TIndexNode& n, double from, double until, TChildRanges& out) {
+    int mask = 0;
+    for (int k = 0; k < 2; ++k) {
+        double tn = -Infinity, tf = Infinity;
+        for (int a = 0; a < 3; ++a) {
+            const float* lo = reinterpret_cast<const float*>(reinterpret_cast<const char*>(&n) + r.Near[a]);
+            const float* hi = reinterpret_cast<const float*>(reinterpret_cast<const char*>(&n) + r.Far[a]);
+            tn = std::max(tn, (static_cast<double>(lo[k]) - r.O[a]) * r.Inv[a]);
+            tf = std::min(tf, (static_cast<double>(hi[k]) - r.O[a]) * r.Inv[a]);
+        }
+        out.Near[k] = tn;
+        out.Far[k] = tf;
+        if (tn <= tf && tf >= from && tn <= until) mask |= 1 << k;
+    }
+    return mask;
+}
+#endif
 
 // The ray's range in what a cell holds, when it meets that before the limit.
 inline bool MeetsContent(const TRayInfo& r, const TOctreeCell& cell, double limit, double& tn, double& tf) {
@@ -163,17 +195,14 @@ void SearchIndex(const TOctree& tree, const TRayInfo& r, const TLeafPart& part, 
     std::uint32_t node = 0;
     for (;;) {
         const TIndexNode& n = nodes[node];
-        TPair tn, tf;
-        SlabChildren(r, n, tn, tf);
-        const double until = InLeaf ? std::min(best.T, part.T1) : best.T;
-        const bool hit0 = tn[0] <= tf[0] && tf[0] >= from && tn[0] <= until;
-        const bool hit1 = tn[1] <= tf[1] && tf[1] >= from && tn[1] <= until;
+        TChildRanges t;
+        const int hits = SlabChildren(r, n, from, InLeaf ? std::min(best.T, part.T1) : best.T, t);
         // The nearer child first; the other waits on the stack.
-        bool haveNext = hit0 || hit1;
+        bool haveNext = hits != 0;
         std::uint32_t next = 0;
         if (haveNext) {
-            int first = hit0 && (!hit1 || tn[0] <= tn[1]) ? 0 : 1;
-            if (hit0 && hit1) stack[sp++] = {n.Child[1 - first], tn[1 - first]};
+            int first = hits == 3 ? (t.Near[0] <= t.Near[1] ? 0 : 1) : hits == 1 ? 0 : 1;
+            if (hits == 3) stack[sp++] = {n.Child[1 - first], t.Near[1 - first]};
             next = n.Child[first];
         }
         for (;;) {
