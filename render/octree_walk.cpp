@@ -110,14 +110,28 @@ inline __m128d PlanePair(const TIndexNode& n, std::size_t offset) {
     return _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
 }
 
-// Which children the ray meets within [from, until], as bits; their ranges go to out.
-inline int SlabChildren(const TRayInfo& r, const TIndexNode& n, double from, double until, TChildRanges& out) {
-    __m128d tn = _mm_set1_pd(-Infinity), tf = _mm_set1_pd(Infinity);
-    for (int a = 0; a < 3; ++a) {
-        const __m128d o = _mm_set1_pd(r.O[a]), inv = _mm_set1_pd(r.Inv[a]);
-        tn = _mm_max_pd(tn, _mm_mul_pd(_mm_sub_pd(PlanePair(n, r.Near[a]), o), inv));
-        tf = _mm_min_pd(tf, _mm_mul_pd(_mm_sub_pd(PlanePair(n, r.Far[a]), o), inv));
+// The ray's origin and inverse direction, each component in both lanes.
+struct TRayLanes {
+    __m128d O[3], Inv[3];
+    explicit TRayLanes(const TRayInfo& r) {
+        for (int a = 0; a < 3; ++a) {
+            O[a] = _mm_set1_pd(r.O[a]);
+            Inv[a] = _mm_set1_pd(r.Inv[a]);
+        }
     }
+};
+
+// Which children the ray meets within [from, until], as bits; their ranges go to out.
+inline int SlabChildren(const TRayInfo& r, const TRayLanes& l, const TIndexNode& n, double from, double until,
+                        TChildRanges& out) {
+    const __m128d x0 = _mm_mul_pd(_mm_sub_pd(PlanePair(n, r.Near[0]), l.O[0]), l.Inv[0]);
+    const __m128d x1 = _mm_mul_pd(_mm_sub_pd(PlanePair(n, r.Far[0]), l.O[0]), l.Inv[0]);
+    const __m128d y0 = _mm_mul_pd(_mm_sub_pd(PlanePair(n, r.Near[1]), l.O[1]), l.Inv[1]);
+    const __m128d y1 = _mm_mul_pd(_mm_sub_pd(PlanePair(n, r.Far[1]), l.O[1]), l.Inv[1]);
+    const __m128d z0 = _mm_mul_pd(_mm_sub_pd(PlanePair(n, r.Near[2]), l.O[2]), l.Inv[2]);
+    const __m128d z1 = _mm_mul_pd(_mm_sub_pd(PlanePair(n, r.Far[2]), l.O[2]), l.Inv[2]);
+    const __m128d tn = _mm_max_pd(_mm_max_pd(x0, y0), z0);
+    const __m128d tf = _mm_min_pd(_mm_min_pd(x1, y1), z1);
     const __m128d ok = _mm_and_pd(_mm_and_pd(_mm_cmple_pd(tn, tf), _mm_cmpge_pd(tf, _mm_set1_pd(from))),
                                   _mm_cmple_pd(tn, _mm_set1_pd(until)));
     _mm_storeu_pd(out.Near, tn);
@@ -125,7 +139,12 @@ inline int SlabChildren(const TRayInfo& r, const TIndexNode& n, double from, dou
     return _mm_movemask_pd(ok);
 }
 #else
-inline int SlabChildren(const TRayInfo& r, const TIndexNode& n, double from, double until, TChildRanges& out) {
+struct TRayLanes {
+    explicit TRayLanes(const TRayInfo&) {}
+};
+
+inline int SlabChildren(const TRayInfo& r, const TRayLanes&, const TIndexNode& n, double from, double until,
+                        TChildRanges& out) {
     int mask = 0;
     for (int k = 0; k < 2; ++k) {
         double tn = -Infinity, tf = Infinity;
@@ -193,10 +212,11 @@ void SearchIndex(const TOctree& tree, const TRayInfo& r, const TLeafPart& part, 
     TEntry stack[NodeStackSize];
     int sp = 0;
     std::uint32_t node = 0;
+    const TRayLanes lanes(r);
     for (;;) {
         const TIndexNode& n = nodes[node];
         TChildRanges t;
-        const int hits = SlabChildren(r, n, from, InLeaf ? std::min(best.T, part.T1) : best.T, t);
+        const int hits = SlabChildren(r, lanes, n, from, InLeaf ? std::min(best.T, part.T1) : best.T, t);
         // The nearer child first; the other waits on the stack.
         bool haveNext = hits != 0;
         std::uint32_t next = 0;
