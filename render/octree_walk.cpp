@@ -49,8 +49,10 @@ struct TRayInfo {
             D[a] = dc[a];
             Neg[a] = std::signbit(dc[a]);
             Inv[a] = dc[a] != 0 ? 1.0 / dc[a] : (Neg[a] ? -HugeInverse : HugeInverse);
-            const std::size_t lo = offsetof(TIndexNode, ChildMin) + static_cast<std::size_t>(a) * 2 * sizeof(float);
-            const std::size_t hi = offsetof(TIndexNode, ChildMax) + static_cast<std::size_t>(a) * 2 * sizeof(float);
+            const std::size_t lo =
+                offsetof(TIndexNode, ChildMin) + static_cast<std::size_t>(a) * 2 * sizeof(float);
+            const std::size_t hi =
+                offsetof(TIndexNode, ChildMax) + static_cast<std::size_t>(a) * 2 * sizeof(float);
             Near[a] = Neg[a] ? hi : lo;
             Far[a] = Neg[a] ? lo : hi;
         }

@@ -4,6 +4,7 @@
 #include "render/trace_mesh.h"
 
 #include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/parallel_for.h>
 #include <oneapi/tbb/parallel_invoke.h>
 #include <oneapi/tbb/parallel_reduce.h>
 
@@ -23,6 +24,8 @@ typedef float TLanes __attribute__((vector_size(16)));
 constexpr int Bins = 16;
 // Nodes of fewer triangles are split at the middle of their centres instead.
 constexpr std::size_t AreaSplitMinimum = 48;
+// Nodes of more triangles are split at the middle of their centres, which is quicker.
+constexpr std::size_t AreaSplitMaximum = 1 << 16;
 // Below this depth the tree splits by surface area; deeper it halves, so that its depth (and
 // the tracer's stack) stays bounded whatever the triangles.
 constexpr int AreaSplitDepth = 40;
@@ -145,7 +148,9 @@ struct TPart {
 
 class TBuilder {
 public:
-    explicit TBuilder(TBulkVector<TPrim>& prims) : Prims(prims) {}
+    explicit TBuilder(TBulkVector<TPrim>& prims) : Prims(prims) {
+        if (prims.size() > ParallelMinimum) Scratch.resize(prims.size());
+    }
 
     // The subtree over Prims[begin, end): above ParallelMinimum a split whose two parts are
     // built side by side, below it one piece numbered from 0 (runs keep their global positions).
@@ -220,7 +225,7 @@ private:
         int axis = 0;
         for (int a = 1; a < 3; ++a)
             if (extent[a] > extent[axis]) axis = a;
-        if (depth < AreaSplitDepth && n >= AreaSplitMinimum && extent[axis] > 0) {
+        if (depth < AreaSplitDepth && n >= AreaSplitMinimum && n <= AreaSplitMaximum && extent[axis] > 0) {
             // Surface-area split among bins of the centres along that axis.
             const float lo = bounds.Centres.Min[axis], scale = Bins / extent[axis];
             TBinning bins;
@@ -274,8 +279,9 @@ private:
         // Otherwise split at the middle of that extent; halved by position when that leaves one
         // part empty.
         const float middle = (bounds.Centres.Min[axis] + bounds.Centres.Max[axis]) * 0.5f;
-        TPrim* split = std::partition(b, e, [&](const TPrim& p) { return CentreOf(p, axis) < middle; });
-        std::size_t mid = static_cast<std::size_t>(split - Prims.data());
+        auto lower = [&](const TPrim& p) { return CentreOf(p, axis) < middle; };
+        std::size_t mid = parallel ? PartitionInParallel(begin, end, lower)
+                                   : static_cast<std::size_t>(std::partition(b, e, lower) - Prims.data());
         if (mid == begin || mid == end) {
             mid = begin + n / 2;
             std::nth_element(b, Prims.data() + mid, e, [axis](const TPrim& p, const TPrim& q) {
@@ -286,7 +292,39 @@ private:
         return mid;
     }
 
+    // A stable partition of Prims[begin, end) through Scratch: the same order for any number of
+    // threads, since the pieces are fixed.
+    template <class Pred>
+    std::size_t PartitionInParallel(std::size_t begin, std::size_t end, Pred lower) {
+        const std::size_t pieces = (end - begin + Grain - 1) / Grain;
+        std::vector<std::size_t> lowCount(pieces + 1, 0), highCount(pieces + 1, 0);
+        tbb::parallel_for(std::size_t{0}, pieces, [&](std::size_t k) {
+            std::size_t b = begin + k * Grain, e = std::min(end, b + Grain), n = 0;
+            for (std::size_t i = b; i < e; ++i) n += lower(Prims[i]);
+            lowCount[k + 1] = n;
+            highCount[k + 1] = (e - b) - n;
+        });
+        for (std::size_t k = 0; k < pieces; ++k) {
+            lowCount[k + 1] += lowCount[k];
+            highCount[k + 1] += highCount[k];
+        }
+        const std::size_t mid = begin + lowCount[pieces];
+        tbb::parallel_for(std::size_t{0}, pieces, [&](std::size_t k) {
+            std::size_t b = begin + k * Grain, e = std::min(end, b + Grain);
+            std::size_t low = begin + lowCount[k], high = mid + highCount[k];
+            for (std::size_t i = b; i < e; ++i) Scratch[lower(Prims[i]) ? low++ : high++] = Prims[i];
+        });
+        tbb::parallel_for(tbb::blocked_range<std::size_t>(begin, end, Grain),
+                          [&](const tbb::blocked_range<std::size_t>& r) {
+                              std::copy(Scratch.begin() + static_cast<std::ptrdiff_t>(r.begin()),
+                                        Scratch.begin() + static_cast<std::ptrdiff_t>(r.end()),
+                                        Prims.begin() + static_cast<std::ptrdiff_t>(r.begin()));
+                          });
+        return mid;
+    }
+
     TBulkVector<TPrim>& Prims;
+    TBulkVector<TPrim> Scratch;
 };
 
 } // namespace

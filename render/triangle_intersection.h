@@ -14,8 +14,8 @@ namespace ot {
 // The ray parameter of the plane hit, or false when the ray runs parallel to the plane or the
 // hit lies at or behind the origin (t <= epsilon, which also keeps a ray from meeting the
 // surface it starts on). t is written whenever the parallel test passes.
-[[gnu::always_inline]] inline bool IntersectPlane(const TVektor& origin, const TVektor& direction, const TTraceTriangle& tri,
-                           double& t) {
+[[gnu::always_inline]] inline bool IntersectPlane(const TVektor& origin, const TVektor& direction,
+                                                  const TTraceTriangle& tri, double& t) {
     double den = Dot(direction, tri.Normal);
     if (std::fabs(den) <= trace::Epsilon) return false;
     t = Dot(tri.Normal, tri.P1 - origin) / den;
@@ -23,8 +23,8 @@ namespace ot {
 }
 
 // The inside test for the plane hit at t; the point is written on success.
-[[gnu::always_inline]] inline bool InsideTriangle(const TVektor& origin, const TVektor& direction, const TTraceTriangle& tri,
-                           double t, TVektor& point) {
+[[gnu::always_inline]] inline bool InsideTriangle(const TVektor& origin, const TVektor& direction,
+                                                  const TTraceTriangle& tri, double t, TVektor& point) {
     if (tri.Plane == TTrianglePlane::None) return false;
     TVektor q(origin.a + t * direction.a, origin.b + t * direction.b, origin.c + t * direction.c);
     TVektor e1 = tri.E1(), e2 = tri.E2(), r = q - tri.P1;
