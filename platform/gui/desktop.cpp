@@ -43,4 +43,6 @@ TDisplayInfo DisplayCapabilities() {
     return info;
 }
 
+void Beep() { QApplication::beep(); }
+
 } // namespace ot

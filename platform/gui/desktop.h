@@ -22,4 +22,7 @@ struct TDisplayInfo {
 };
 TDisplayInfo DisplayCapabilities();
 
+// The desktop's short warning sound (the end of a long operation).
+void Beep();
+
 } // namespace ot

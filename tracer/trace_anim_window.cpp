@@ -1,0 +1,129 @@
+#include "tracer/trace_anim_window.h"
+
+#include "core/dialogs/common_dialogs.h"
+#include "core/scene/szene.h"
+#include "core/settings/render_settings.h"
+#include "designer/shell/script_preview_dialog.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/string_table.h"
+#include "render/avi_recorder.h"
+#include "resources/lumidrac/lumidrac_resources.h"
+
+namespace ot {
+
+using namespace lumidrac;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int StopIcon = 16, ExclamationIcon = 48;
+constexpr int TrueColourBits = 24, PaletteBits = 8;
+constexpr int Planes = 1;
+
+} // namespace
+
+TTraceAnimWindow::TTraceAnimWindow(const fs::path& profile) : TTraceWindow(nullptr, profile) {
+    On(Cmd::OpenScene, &TTraceAnimWindow::CMOpenScene);
+    On(Cmd::LoadScript, &TTraceAnimWindow::CMLoadScript);
+    On(Cmd::RenderAnimation, &TTraceAnimWindow::CMRenderAnimation);
+}
+
+void TTraceAnimWindow::SetupWindow() {
+    TTraceWindow::SetupWindow();
+    UpdateScriptCommands();
+}
+
+void TTraceAnimWindow::SetSceneTitle(const fs::path* path) {
+    TTraceWindow::SetSceneTitle(path);
+    if (path) AviFile = fs::path(*path).replace_extension(LoadString(Text::AviExtension));
+}
+
+void TTraceAnimWindow::UpdateScriptCommands() {
+    EnableCommand(Cmd::LoadScript, OwnScene != nullptr);
+    EnableCommand(Cmd::RenderAnimation, OwnScene && ScriptLoaded);
+}
+
+void TTraceAnimWindow::CMOpenScene() {
+    if (Busy) return;
+    std::string name = "*" + LoadString(Text::SceneExtension);
+    if (TCheckedFileDialog(this, TFileDialogKind::Open, name).Execute() == IdOk && LoadScene(name))
+        ScriptLoaded = false; // a new scene has no script
+    UpdateScriptCommands();
+}
+
+bool TTraceAnimWindow::LoadScript(const fs::path& path) {
+    if (!OwnScene) return false;
+    // The scene stands at frame 0 between renders; the events of an earlier script go, so that
+    // none of them mixes with the new one.
+    OwnScene->SetFrame(0);
+    OwnScene->ClearAnimation();
+    ScriptLoaded = OwnScene->LoadScript(path);
+    if (!ScriptLoaded) {
+        // Whatever the broken file attached is dropped again.
+        OwnScene->ClearAnimation();
+        TMeldungDialog(this, Text::Error, Text::FileAccess, ExclamationIcon).Execute();
+    }
+    UpdateScriptCommands();
+    return ScriptLoaded;
+}
+
+void TTraceAnimWindow::CMLoadScript() {
+    if (Busy || !OwnScene) return;
+    std::string name = "*" + LoadString(Text::ScriptExtension);
+    if (TCheckedFileDialog(this, TFileDialogKind::Open, name).Execute() != IdOk) return;
+    LoadScript(name);
+}
+
+void TTraceAnimWindow::CMRenderAnimation() {
+    if (!OwnScene || Busy || !ScriptLoaded) return;
+    TBusy busy(*this);
+    TSzene& scene = *OwnScene;
+    const auto first = std::int16_t{0};
+    const auto last = static_cast<std::int16_t>(scene.FrameCount - 1);
+    RefreshPreview();
+
+    TScriptPreviewDialog dialog(LoadString(Text::AnimationCaption), this, first, last, scene);
+    if (dialog.Execute() == IdOk) {
+        const auto& choice = dialog.Choice();
+        RenderSettings->SetResolutionX(choice.Width);
+        RenderSettings->SetResolutionY(choice.Height);
+        RefreshPreview();
+
+        TAviRecorder recorder(AviFile, choice.Width, choice.Height,
+                              RenderSettings->Colordepth == TColorDepth::Bits24 ? TrueColourBits : PaletteBits,
+                              Planes);
+        bool stopped = false, failed = false;
+        for (int i = choice.Start; i <= choice.End; ++i) {
+            scene.SetFrame(i);
+            StopFlag = false;
+            bool aborted = false;
+            const bool done = RunJob(i, aborted);
+            PumpMessage();
+            if (StopFlag || aborted) {
+                stopped = true;
+                break;
+            }
+            // A frame that did not render ends the animation: the picture of the frame before it
+            // is no picture of this one. The job has told the user why.
+            if (!done) {
+                failed = true;
+                break;
+            }
+            if (!recorder.AddFrameFromFile(BitmapFile)) {
+                TMeldungDialog(this, Text::Error, Text::FrameWriteError, StopIcon).Execute();
+                failed = true;
+                break;
+            }
+        }
+        if (recorder.Close() != TAviResult::Ok && !failed) {
+            TMeldungDialog(this, Text::Error, Text::WriteError, StopIcon).Execute();
+            failed = true;
+        }
+        Beep();
+        if (!stopped && !failed)
+            TMeldungDialog(this, Text::RenderDoneCaption, Text::RenderDone, ExclamationIcon).Execute();
+    }
+    scene.SetFrame(0);
+}
+
+} // namespace ot
