@@ -46,8 +46,9 @@ void TTraceAnimWindow::UpdateScriptCommands() {
 void TTraceAnimWindow::CMOpenScene() {
     if (Busy) return;
     std::string name = "*" + LoadString(Text::SceneExtension);
-    if (TCheckedFileDialog(this, TFileDialogKind::Open, name).Execute() == IdOk && LoadScene(name))
-        ScriptLoaded = false; // a new scene has no script
+    if (TCheckedFileDialog(this, TFileDialogKind::Open, name).Execute() == IdOk) LoadScene(name);
+    // A new scene has no script; after a cancelled choice the script is to be chosen again too.
+    ScriptLoaded = false;
     UpdateScriptCommands();
 }
 

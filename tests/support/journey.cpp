@@ -392,8 +392,19 @@ void TJourney::MenuByKeys(TWindow& window, std::string letters) {
     }
     main->activateWindow();
     if (!QTest::qWaitForWindowActive(main)) ADD_FAILURE() << "window not active";
+    // A closed menu may leave no widget with the focus; the desktop still hands the keys to the
+    // active window, so its mnemonics work.
+    if (!QApplication::focusWidget() || QApplication::focusWidget()->window() != main) main->setFocus();
     QString keys = ToQt(letters);
+    // A menu opened by a letter may come up a moment later (submenus open on a timer).
+    auto waitForChange = [](QWidget* before) {
+        QElapsedTimer t;
+        t.start();
+        while (QApplication::activePopupWidget() == before && t.elapsed() < StuckDialogMs)
+            QTest::qWait(5);
+    };
     QTest::keyClick(main, KeyOf(keys[0]), Qt::AltModifier);
+    if (keys.size() > 1) waitForChange(nullptr);
     for (qsizetype i = 1; i < keys.size(); ++i) {
         QWidget* popup = QApplication::activePopupWidget();
         if (!popup) {
@@ -401,6 +412,7 @@ void TJourney::MenuByKeys(TWindow& window, std::string letters) {
             return;
         }
         QTest::keyClick(popup, KeyOf(keys[i]));
+        if (i + 1 < keys.size()) waitForChange(popup);
     }
     Settle(0);
     if (QWidget* popup = QApplication::activePopupWidget()) {

@@ -1,0 +1,419 @@
+// Lumidrac as a user meets it: opening the sample scene, previewing it, rendering pictures and
+// an animation, stopping a render, options kept across starts, damaged files.
+
+#include "core/dialogs/platform_hosts.h"
+#include "core/image/bmp_file.h"
+#include "core/scene/szene.h"
+#include "core/settings/render_settings.h"
+#include "platform/gui/qt_bridge.h"
+#include "platform/gui/string_table.h"
+#include "platform/system/file_io.h"
+#include "platform/system/win_ini.h"
+#include "resources/lumidrac/lumidrac_resources.h"
+#include "tests/render/ffmpeg_decode.h"
+#include "tests/support/journey.h"
+#include "tracer/tracer_app.h"
+#include "viewer/picture_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <set>
+
+namespace ot {
+namespace {
+
+using test::TDialogDriver;
+using test::TJourney;
+namespace fs = std::filesystem;
+
+const fs::path DataDir = fs::path(OT_SOURCE_DIR) / "tests" / "data";
+
+class LumidracJourney : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InstallPlatformHosts();
+        Dir = J.TempDir();
+        // No real WIN.INI is touched.
+        ::setenv("XDG_CONFIG_HOME", (Dir / "config").c_str(), 1);
+        Scenes = Dir / "Meine Szenen";
+        fs::create_directories(Scenes);
+        for (const char* name : {"stillleben.szn", "stillleben.scr"})
+            fs::copy_file(DataDir / name, Scenes / name);
+        // The viewer notes the arguments it was started with, one per line.
+        Viewer = Dir / "viewer";
+        std::ofstream(Viewer) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '"
+                              << Dir.string() << "/args.part'\nmv '" << Dir.string() << "/args.part' '"
+                              << Dir.string() << "/args'\n";
+        fs::permissions(Viewer, fs::perms::owner_all);
+        TWinIni ini(TWinIni::DefaultPath());
+        ini.Set(ProfileSection, "Bitmapviewer", Viewer.string());
+        ASSERT_TRUE(ini.Save());
+    }
+    void TearDown() override {
+        App.reset();
+        ::unsetenv("XDG_CONFIG_HOME");
+    }
+
+    TTraceAnimWindow& Start() {
+        App = std::make_unique<TTracerApp>(TWinIni::DefaultPath());
+        auto& w = App->InitMainWindow();
+        J.Show(w);
+        return w;
+    }
+    void Restart() {
+        App.reset();
+        Start();
+    }
+    // Opens the scene by typing its path into the file dialog.
+    void Open(TTraceAnimWindow& w, const fs::path& scene) {
+        J.Expect("Datei öffnen", [scene](TDialogDriver& d) { d.TypePath(scene); });
+        J.MenuByKeys(w, "ds");
+        EXPECT_TRUE(J.AllExpectationsMet());
+    }
+    // Renders the scene and answers the completion message; returns the viewer's arguments.
+    std::vector<std::string> RenderAndView(TTraceAnimWindow& w) {
+        fs::remove(Dir / "args");
+        J.ExpectMessage("Lumidrac", "Bildberechnung fertig!");
+        J.Menu(w, {"Rendering", "Start", "Rendere Szene"});
+        EXPECT_TRUE(J.AllExpectationsMet());
+        std::vector<std::string> args;
+        if (!J.WaitUntil([&] { return fs::exists(Dir / "args"); }, 10000)) {
+            ADD_FAILURE() << "the viewer was not started";
+            return args;
+        }
+        std::ifstream in(Dir / "args");
+        for (std::string line; std::getline(in, line);) args.push_back(line);
+        return args;
+    }
+    void SetOptions(TTraceAnimWindow& w, const std::function<void(TDialogDriver&)>& change) {
+        J.Expect("Renderingoptionen", [change](TDialogDriver& d) {
+            change(d);
+            d.Click(1);
+        });
+        J.Menu(w, {"Rendering", "Parameter"});
+        EXPECT_TRUE(J.AllExpectationsMet());
+    }
+    // Pixoram opened on the picture as the raytracer starts it.
+    std::string ViewerTitle(const std::vector<std::string>& args) {
+        auto& viewer = pixoram::StartPixoram(args);
+        J.Show(viewer);
+        std::string title = viewer.Title();
+        viewer.Destroy();
+        J.Settle();
+        SetProgramStrings(lumidrac::Strings());
+        return title;
+    }
+
+    TJourney J;
+    fs::path Dir, Scenes, Viewer;
+    std::unique_ptr<TTracerApp> App;
+};
+
+// The status dialog of a render tells that its pixel loop runs.
+bool PixelsUnderWay() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == "Bildgenerierung") {
+            TDialogDriver status(w);
+            return status.Text(102).starts_with("Generiere Bild");
+        }
+    return false;
+}
+
+// The share of pixels within the tolerance of the expected picture in every channel.
+double Agreement(const fs::path& got, const std::function<TRgb(TRgb)>& expect, int tolerance) {
+    auto a = TBmpFile::Open(got);
+    auto b = TBmpFile::Open(DataDir / "stillleben.expected.bmp");
+    if (!a || !b || a->GetWidth() != b->GetWidth() || a->GetHeight() != b->GetHeight()) return 0;
+    int agreeing = 0;
+    for (int y = 0; y < b->GetHeight(); ++y)
+        for (int x = 0; x < b->GetWidth(); ++x) {
+            TRgb p =
+                a->GetBitsPerPixel() == 8 ? *a->GetPaletteEntry(*a->GetPixel8(x, y)) : *a->GetPixel24(x, y);
+            TRgb q = expect(*b->GetPixel24(x, y));
+            agreeing += std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance &&
+                        std::abs(p.b - q.b) <= tolerance;
+        }
+    return double(agreeing) / (b->GetWidth() * b->GetHeight());
+}
+
+TRgb AsItIs(TRgb c) { return c; }
+TRgb InGrey(TRgb c) {
+    auto g = static_cast<std::uint8_t>((c.r + c.g + c.b) / 3);
+    return {g, g, g};
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return s;
+}
+
+TEST_F(LumidracJourney, PreviewsInEveryModeRendersAndShowsThePicture) {
+    auto& w = Start();
+    EXPECT_EQ(w.Title(), "Lumidrac");
+    const fs::path scene = Scenes / "stillleben.szn";
+    Open(w, scene);
+    EXPECT_EQ(w.Title(), "Lumidrac [" + scene.string() + "]");
+
+    // Each display mode draws its own picture; the shaded one fills the image with the scene's
+    // background colour.
+    const std::vector<std::pair<const char*, TDisplayMode>> modes{
+        {"Flächendarstellung (schattiert)", TDisplayMode::PainterShaded},
+        {"Flächendarstellung (weiß)", TDisplayMode::PainterWhite},
+        {"Vollständige Netzdarstellung", TDisplayMode::FullWireFrame},
+        {"Liniendarstellung 1/3", TDisplayMode::EveryThirdLine},
+        {"Umgebungsrahmen", TDisplayMode::BoundingBoxes}};
+    std::vector<QImage> pictures;
+    for (const auto& [text, mode] : modes) {
+        J.Menu(w, {"Optionen", "Anzeigegenauigkeit", text});
+        EXPECT_EQ(w.DisplayMode(), mode) << text;
+        EXPECT_TRUE(w.IsCommandChecked(TCommandId{static_cast<int>(mode)})) << text;
+        pictures.push_back(J.Grab(w));
+        int dark = 0;
+        for (int y = 0; y < pictures.back().height(); y += 2)
+            for (int x = 0; x < pictures.back().width(); x += 2)
+                dark += qGray(pictures.back().pixel(x, y)) < 128;
+        EXPECT_GT(dark, 200) << text << " draws the scene";
+    }
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        for (std::size_t k = i + 1; k < pictures.size(); ++k)
+            EXPECT_NE(pictures[i], pictures[k]) << i << " " << k;
+    TVektor sky = w.LoadedScene()->World.GetColor();
+    QRgb corner = pictures[0].pixel(pictures[0].width() / 2, 3);
+    EXPECT_NEAR(qRed(corner), sky.a * 255, 2) << "the shaded preview shows the background";
+
+    // The picture agrees with the expected one, and the viewer gets its path as one argument.
+    auto args = RenderAndView(w);
+    const fs::path bmp = Scenes / "stillleben.bmp";
+    EXPECT_EQ(args, (std::vector<std::string>{bmp.string()}));
+    EXPECT_GE(Agreement(
+                  bmp, [](TRgb c) { return c; }, 2),
+              0.995);
+    EXPECT_EQ(ViewerTitle(args), "Pixoram - " + Lower(bmp.string()) + " [320 x 240 x 24 / 225KB]");
+
+    // The same at 8 bits: a palette picture close to the expected one.
+    SetOptions(w, [](TDialogDriver& d) { d.Click(102); });
+    args = RenderAndView(w);
+    auto eight = TBmpFile::Open(bmp);
+    ASSERT_TRUE(eight);
+    EXPECT_EQ(eight->GetBitsPerPixel(), 8);
+    EXPECT_GE(Agreement(bmp, AsItIs, 12), 0.99);
+    EXPECT_EQ(ViewerTitle(args), "Pixoram - " + Lower(bmp.string()) + " [320 x 240 x 8 / 75KB]");
+
+    // And in grey.
+    SetOptions(w, [](TDialogDriver& d) {
+        d.Click(103);
+        d.Click(104);
+    });
+    args = RenderAndView(w);
+    EXPECT_GE(Agreement(bmp, InGrey, 1), 0.995);
+}
+
+TEST_F(LumidracJourney, RendersTheAnimationIntoAnAvi) {
+    if (!test::FfmpegAvailable()) GTEST_SKIP() << "no ffmpeg";
+    auto& w = Start();
+    Open(w, Scenes / "stillleben.szn");
+    EXPECT_FALSE(J.MenuItemEnabled(w, {"Rendering", "Start", "Rendere Animation"}));
+    J.Expect("Datei öffnen", [&](TDialogDriver& d) { d.TypePath(Scenes / "stillleben.scr"); });
+    J.MenuByKeys(w, "da");
+    ASSERT_TRUE(J.MenuItemEnabled(w, {"Rendering", "Start", "Rendere Animation"}));
+
+    J.Expect("Animation", [&](TDialogDriver& d) {
+        EXPECT_EQ(d.Text(102), "0");
+        EXPECT_EQ(d.Text(112), "9");
+        d.Fill(131, "160");
+        d.Fill(132, "120");
+        J.ExpectMessage("Lumidrac", "Bildberechnung fertig!");
+        d.Click(1);
+    });
+    J.MenuByKeys(w, "rsa"); // "&Rendering", "&Start", "Rendere &Animation"
+    EXPECT_TRUE(J.AllExpectationsMet());
+    EXPECT_EQ(w.LoadedScene()->CurrentFrame, 0) << "the scene is back at its first frame";
+    EXPECT_FALSE(fs::exists(Dir / "args")) << "no viewer after an animation";
+
+    auto video = test::DecodeRgb24(Scenes / "stillleben.avi");
+    ASSERT_TRUE(video);
+    const std::size_t frameBytes = 160 * 120 * 3;
+    ASSERT_EQ(video->size(), 10 * frameBytes);
+    std::set<std::vector<std::uint8_t>> frames;
+    for (std::size_t i = 0; i < 10; ++i)
+        frames.emplace(video->begin() + std::ptrdiff_t(i * frameBytes),
+                       video->begin() + std::ptrdiff_t((i + 1) * frameBytes));
+    EXPECT_EQ(frames.size(), 10u) << "every frame shows the scene moved on";
+}
+
+TEST_F(LumidracJourney, StopEndsARenderAndClosingWaits) {
+    if (!test::FfmpegAvailable()) GTEST_SKIP() << "no ffmpeg";
+    auto& w = Start();
+    Open(w, Scenes / "stillleben.szn");
+    ASSERT_TRUE(w.LoadScript(Scenes / "stillleben.scr"));
+
+    // During the animation: closing is refused; a Cancel to the stop question goes on; OK stops.
+    int step = 0;
+    bool closeRefused = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        const int frame = w.LoadedScene()->CurrentFrame;
+        if (step == 0 && frame >= 1) {
+            step = 1;
+            closeRefused = !w.CloseWindow() && w.IsBusy();
+            J.Expect(
+                "Abbruch", [](TDialogDriver& d) { d.Click(2); }, "Wollen Sie die Bildgenerierung abbrechen?");
+            J.Menu(w, {"Rendering", "Stop"});
+        } else if (step == 1 && frame >= 3) {
+            step = 2;
+            J.Expect("Abbruch", [](TDialogDriver& d) { d.Click(1); });
+            J.Menu(w, {"Rendering", "Stop"});
+        }
+    });
+    poll.start(5);
+    J.Expect("Animation", [](TDialogDriver& d) { d.Click(1); });
+    J.Menu(w, {"Rendering", "Start", "Rendere Animation"});
+    poll.stop();
+    EXPECT_TRUE(J.AllExpectationsMet());
+    EXPECT_TRUE(closeRefused);
+    EXPECT_EQ(step, 2);
+    EXPECT_FALSE(w.IsBusy());
+    EXPECT_TRUE(J.MenuItemEnabled(w, {"Rendering", "Start", "Rendere Szene"}));
+    EXPECT_FALSE(J.MenuItemEnabled(w, {"Rendering", "Stop"}));
+    auto video = test::DecodeRgb24(Scenes / "stillleben.avi");
+    ASSERT_TRUE(video);
+    const std::size_t frames = video->size() / (320 * 240 * 3);
+    EXPECT_GE(frames, 3u) << "the frames finished before the stop stay";
+    EXPECT_LT(frames, 10u);
+
+    // A single picture stopped in its pixel loop leaves no picture of that name and no viewer.
+    SetOptions(w, [](TDialogDriver& d) {
+        d.Fill(119, "800");
+        d.Fill(120, "600");
+    });
+    const fs::path bmp = Scenes / "stillleben.bmp";
+    std::ofstream(bmp) << "alt";
+    bool stopped = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (stopped || !PixelsUnderWay()) return;
+        stopped = true;
+        J.Expect("Abbruch", [](TDialogDriver& d) { d.Click(1); });
+        J.Menu(w, {"Rendering", "Stop"});
+    });
+    watch.start(1);
+    J.Menu(w, {"Rendering", "Start", "Rendere Szene"});
+    watch.stop();
+    EXPECT_TRUE(stopped);
+    EXPECT_FALSE(fs::exists(bmp));
+    J.Settle(50);
+    EXPECT_FALSE(fs::exists(Dir / "args"));
+
+    // Once the render is over the window closes.
+    EXPECT_TRUE(w.CloseWindow());
+}
+
+TEST_F(LumidracJourney, OptionsSurviveARestart) {
+    auto& w = Start();
+    SetOptions(w, [](TDialogDriver& d) {
+        d.Click(102);
+        d.Click(104);
+        d.Click(106);
+        d.Fill(114, "4");
+        d.Fill(117, "0.05");
+        d.Fill(119, "200");
+        d.Fill(120, "150");
+    });
+    Restart();
+    auto& again = *App->MainWindow();
+    J.Expect("Renderingoptionen", [](TDialogDriver& d) {
+        EXPECT_TRUE(d.IsChecked(102));
+        EXPECT_FALSE(d.IsChecked(104));
+        EXPECT_TRUE(d.IsChecked(106));
+        EXPECT_EQ(d.Text(114), "4");
+        EXPECT_EQ(d.Text(117), "0.05");
+        EXPECT_EQ(d.Text(119), "200");
+        EXPECT_EQ(d.Text(120), "150");
+        d.Click(2);
+    });
+    J.MenuByKeys(again, "rp");
+    EXPECT_TRUE(J.AllExpectationsMet());
+    TWinIni ini(TWinIni::DefaultPath());
+    EXPECT_EQ(ini.Get(ProfileSection, "Bitmapviewer", ""), Viewer.string()) << "foreign keys stay";
+}
+
+TEST_F(LumidracJourney, DamagedFilesAreReported) {
+    auto& w = Start();
+    auto bytes = ReadFileBytes(Scenes / "stillleben.szn").value();
+    bytes.resize(bytes.size() / 2);
+    std::ofstream(Scenes / "halb.szn", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    J.Expect("Datei öffnen", [&](TDialogDriver& d) {
+        J.ExpectMessage("Fehler", "Fehler bei Dateizugriff!");
+        d.TypePath(Scenes / "halb.szn");
+    });
+    J.MenuByKeys(w, "ds");
+    EXPECT_TRUE(J.AllExpectationsMet());
+    EXPECT_EQ(w.LoadedScene(), nullptr);
+    EXPECT_FALSE(J.MenuItemEnabled(w, {"Rendering", "Start", "Rendere Szene"}));
+
+    // A picture that cannot be written is reported by the render; no completion, no viewer.
+    Open(w, Scenes / "stillleben.szn");
+    fs::create_directories(Scenes / "stillleben.bmp" / "belegt");
+    J.ExpectMessage("Fehler", "Fehler beim Schreiben (evtl. voller Datenträger)!");
+    J.Menu(w, {"Rendering", "Start", "Rendere Szene"});
+    EXPECT_TRUE(J.AllExpectationsMet());
+    J.Settle(50);
+    EXPECT_FALSE(fs::exists(Dir / "args"));
+}
+
+TEST_F(LumidracJourney, EveryMenuWorksByItsMnemonicsAndTheInfoDialogsOpen) {
+    auto& w = Start();
+    QPointer<QMainWindow> main = qobject_cast<QMainWindow*>(OuterWidget(w));
+    ASSERT_TRUE(main);
+    std::function<void(const QList<QAction*>&)> check = [&](const QList<QAction*>& actions) {
+        std::set<QChar> letters;
+        for (QAction* a : actions) {
+            if (a->isSeparator()) continue;
+            QString t = a->text();
+            auto at = t.indexOf('&');
+            ASSERT_GE(at, 0) << test::WithoutMnemonics(t) << " has no mnemonic";
+            EXPECT_TRUE(letters.insert(t[at + 1].toLower()).second)
+                << test::WithoutMnemonics(t) << " repeats a letter";
+            if (a->menu()) check(a->menu()->actions());
+        }
+    };
+    QList<QAction*> top = main->menuBar()->actions();
+    if (auto* corner = qobject_cast<QMenuBar*>(main->menuBar()->cornerWidget(Qt::TopRightCorner)))
+        top += corner->actions();
+    check(top);
+
+    J.Expect("Ausgabegerätfähigkeiten", [](TDialogDriver& d) {
+        EXPECT_EQ(d.Text(101), "Rasterbildschirm");
+        d.Enter();
+    });
+    J.MenuByKeys(w, "ia");
+    J.Expect("Über Lumidrac", [](TDialogDriver& d) {
+        EXPECT_NE(d.AllText().find("Lumidrac 2.1 tavo vom 10.4.1994"), std::string::npos);
+        d.Enter();
+    });
+    J.MenuByKeys(w, "hü");
+    J.Expect("Renderingoptionen", [](TDialogDriver& d) { d.Escape(); });
+    J.MenuByKeys(w, "rp");
+    EXPECT_TRUE(J.AllExpectationsMet());
+    J.MenuByKeys(w, "oaw"); // "&Optionen", "&Anzeigegenauigkeit", "Flächendarstellung (&weiß)"
+    EXPECT_EQ(w.DisplayMode(), TDisplayMode::PainterWhite);
+
+    J.Menu(w, {"Datei", "Exit"}); // closes the window
+    J.Settle(30);
+    EXPECT_TRUE(w.IsDestroyed());
+}
+
+} // namespace
+} // namespace ot
