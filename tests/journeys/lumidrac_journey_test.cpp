@@ -196,9 +196,7 @@ TEST_F(LumidracJourney, PreviewsInEveryModeRendersAndShowsThePicture) {
     auto args = RenderAndView(w);
     const fs::path bmp = Scenes / "stillleben.bmp";
     EXPECT_EQ(args, (std::vector<std::string>{bmp.string()}));
-    EXPECT_GE(Agreement(
-                  bmp, [](TRgb c) { return c; }, 2),
-              0.995);
+    EXPECT_GE(Agreement(bmp, AsItIs, 2), 0.995);
     EXPECT_EQ(ViewerTitle(args), "Pixoram - " + Lower(bmp.string()) + " [320 x 240 x 24 / 225KB]");
 
     // The same at 8 bits: a palette picture close to the expected one.
