@@ -36,8 +36,10 @@ int main(int argc, char** argv) {
     scene->Camera.UpdateViewPlane();
     view.SetupFromCamera();
     const std::pair<const char*, ot::TDisplayMode> modes[] = {
-        {"full wire frame", ot::TDisplayMode::FullWireFrame}, {"every third line", ot::TDisplayMode::EveryThirdLine},
-        {"bounding boxes", ot::TDisplayMode::BoundingBoxes},  {"painter white", ot::TDisplayMode::PainterWhite},
+        {"full wire frame", ot::TDisplayMode::FullWireFrame},
+        {"every third line", ot::TDisplayMode::EveryThirdLine},
+        {"bounding boxes", ot::TDisplayMode::BoundingBoxes},
+        {"painter white", ot::TDisplayMode::PainterWhite},
         {"painter shaded", ot::TDisplayMode::PainterShaded}};
     std::printf("%s: %d x %d window, camera %d x %d\n", argv[1], width, height, scene->Camera.Width(),
                 scene->Camera.Height());

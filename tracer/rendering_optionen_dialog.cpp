@@ -19,8 +19,9 @@ constexpr int LimitDecimals = 2;
 
 constexpr int Priorities[] = {PriorityLow, PriorityMedium, PriorityHigh};
 // Everything but the priority, locked while a render runs.
-constexpr int Locked[] = {Bits8,         Bits24,         Colour,          Shadows,     Mirrors,    Transparency,
-                          RecursionDepth, OctreeDepth, Intersections, LuminosityLimit, ResolutionX, ResolutionY};
+constexpr int Locked[] = {Bits8,         Bits24,          Colour,         Shadows,
+                          Mirrors,       Transparency,    RecursionDepth, OctreeDepth,
+                          Intersections, LuminosityLimit, ResolutionX,    ResolutionY};
 
 std::optional<std::int16_t> Short(const std::string& text) {
     auto v = ParseLeadingInteger(text, INT16_MIN, INT16_MAX);
@@ -30,7 +31,8 @@ std::optional<std::int16_t> Short(const std::string& text) {
 
 } // namespace
 
-TRenderingOptionenDialog::TRenderingOptionenDialog(TWindow* parent, TRenderSettings& settings, bool restricted)
+TRenderingOptionenDialog::TRenderingOptionenDialog(TWindow* parent, TRenderSettings& settings,
+                                                   bool restricted)
     : TDialog(parent, lumidrac::RenderingOptionenDialogDef()), Settings(settings), Restricted(restricted) {
     Saved.SetWriteBack(false);
     Saved.Assign(settings);
@@ -93,7 +95,8 @@ void TRenderingOptionenDialog::Ok() {
     if (!Settings.SetMaxOctDepth(*octree)) return Refuse(Text::BadOctreeDepth);
     if (!Settings.SetMaxIntersections(*intersections)) return Refuse(Text::BadIntersections);
     if (!Settings.SetLuminosityLimit(*limit)) return Refuse(Text::BadLuminosityLimit);
-    if (!Settings.SetResolutionX(*x) || !Settings.SetResolutionY(*y)) return Refuse(Text::ResolutionOutOfRange);
+    if (!Settings.SetResolutionX(*x) || !Settings.SetResolutionY(*y))
+        return Refuse(Text::ResolutionOutOfRange);
     EndDialog(IdOk);
 }
 

@@ -90,9 +90,9 @@ void TTraceAnimWindow::CMRenderAnimation() {
         RenderSettings->SetResolutionY(choice.Height);
         RefreshPreview();
 
-        TAviRecorder recorder(AviFile, choice.Width, choice.Height,
-                              RenderSettings->Colordepth == TColorDepth::Bits24 ? TrueColourBits : PaletteBits,
-                              Planes);
+        TAviRecorder recorder(
+            AviFile, choice.Width, choice.Height,
+            RenderSettings->Colordepth == TColorDepth::Bits24 ? TrueColourBits : PaletteBits, Planes);
         bool stopped = false, failed = false;
         for (int i = choice.Start; i <= choice.End; ++i) {
             scene.SetFrame(i);

@@ -132,8 +132,8 @@ void TTraceWindow::CMAbout() { TDialog(this, AboutDialogDef()).Execute(); }
 void TTraceWindow::CMExit() { CloseWindow(); }
 
 bool TTraceWindow::RunJob(int frame, bool& aborted) {
-    TRenderJob job(this, *OwnScene, *RenderSettings, true, true, BitmapFile, RenderSettings->MappingbitmapsPfad,
-                   frame);
+    TRenderJob job(this, *OwnScene, *RenderSettings, true, true, BitmapFile,
+                   RenderSettings->MappingbitmapsPfad, frame);
     Job = &job;
     bool done = false;
     if (job.Prepare()) {
@@ -162,7 +162,8 @@ void TTraceWindow::CMRenderScene() {
 void TTraceWindow::CMStop() {
     // Between the frames of an animation no job exists, yet the animation is to stop as well.
     if (!Busy) return;
-    if (TMeldungDialog(this, Text::StopCaption, Text::StopQuestion, QuestionIcon).Execute() == IdCancel) return;
+    if (TMeldungDialog(this, Text::StopCaption, Text::StopQuestion, QuestionIcon).Execute() == IdCancel)
+        return;
     if (Job) Job->Abort();
     Post(TRenderStoppedMsg{});
 }
