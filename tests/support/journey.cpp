@@ -400,8 +400,7 @@ void TJourney::MenuByKeys(TWindow& window, std::string letters) {
     auto waitForChange = [](QWidget* before) {
         QElapsedTimer t;
         t.start();
-        while (QApplication::activePopupWidget() == before && t.elapsed() < StuckDialogMs)
-            QTest::qWait(5);
+        while (QApplication::activePopupWidget() == before && t.elapsed() < StuckDialogMs) QTest::qWait(5);
     };
     QTest::keyClick(main, KeyOf(keys[0]), Qt::AltModifier);
     if (keys.size() > 1) waitForChange(nullptr);
