@@ -2,14 +2,13 @@
 // TUserPrompt: how the scene model asks the user for a text and shows a message; the window
 // layer implements it with the common input and message dialogs.
 
+#include "platform/system/message_icon.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace ot {
-
-// The icons of the message dialog, with the values the dialogs use.
-enum class TMessageIcon { None = 0, Stop = 16, Question = 32, Exclamation = 48, Information = 64 };
 
 class TUserPrompt {
 public:

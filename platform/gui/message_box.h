@@ -1,14 +1,13 @@
 #pragma once
 // The platform's plain message box and the pictures of the message icons.
 
+#include "platform/system/message_icon.h"
+
 #include <string_view>
 
 namespace ot {
 
 class TWindow;
-
-// The icon flags of the message dialogs.
-enum class TMessageIcon : int { None = 0, Stop = 16, Question = 32, Exclamation = 48, Information = 64 };
 
 inline constexpr int ResultOk = 1;
 inline constexpr int ResultCancel = 2;
