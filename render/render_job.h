@@ -80,6 +80,11 @@ public:
     void ShadeMesh(const TRay& ray, THitInfo& hit, const TKoerper& body);
     TVektor TextureColorAt(const TRay& ray, const THitInfo& hit, const TMapping& mapping) const;
 
+    // Opens a mapping's bitmap (from the mapping directory first) and lays the mapping onto the
+    // body; false, after telling the user, when no bitmap opens or none can be placed. Renders
+    // reach it only with texturing on, which the preparation switches off.
+    bool LoadMappingBitmap(TMapping& mapping, TKoerper& body);
+
     // The threads that build and trace; 0 (the default) for every core. The picture is the same
     // for any number.
     void SetThreads(int n) { Threads = n; }
@@ -93,7 +98,6 @@ private:
     void Fail(std::string_view text);
     void SetStatus(std::string_view text);
     void PrepareBodies();
-    bool LoadMappingBitmap(TMapping& mapping, TKoerper& body);
     bool CreateTempImage();
     // The colour of the pixel at the centred position (x, y), as the file stores it.
     TRgb TracePixel(int x, int y) const;

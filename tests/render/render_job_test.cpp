@@ -309,5 +309,46 @@ TEST(RenderJob, AnyRecursionOrOctreeDepthTheSettingsAcceptIsBounded) {
     EXPECT_EQ(RenderBytes(*b.Scene, *settings, 0), deep);
 }
 
+TEST(RenderJob, MappingBitmapsLoadFromTheMappingFolderAndTextureTheirNet) {
+    TTestDir dir;
+    {
+        auto red = TBmpFile::Create(dir.Path / "wolke.bmp", 4, 4, 24);
+        ASSERT_TRUE(red);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) red->SetPixel24(x, y, {255, 0, 0});
+        ASSERT_TRUE(red->Save());
+    }
+    TSceneBuilder b;
+    TMaterial m;
+    for (auto& c : m.Components) c.Active = false;
+    m.TextureSwitch = {true, {1, 1, 1}};
+    m.Texture.BitmapName = "X:\\ALT\\wolke.bmp"; // found by its bare name in the mapping folder
+    TNetzKoerper& square = b.AddSquare(4, 0, m);
+    b.AddLight({0, 0, 10}, {1, 1, 1});
+    auto settings = test::SmallSettings(4, 4);
+    TRecordingHost host;
+    TRenderJob job(&host, *b.Scene, *settings, false, false, dir.Path / "b.bmp", dir.Path);
+    TMapping& texture = square.Nets.First()->Material.Texture;
+    ASSERT_TRUE(job.LoadMappingBitmap(texture, square));
+    ASSERT_NE(texture.Bitmap(), nullptr);
+    EXPECT_EQ(texture.Placement.Frame.Origin, TVektor(0, 0, 0)); // the centre of the body's box
+
+    // The open bitmap colours the lit square: texture colour x texel x light.
+    ASSERT_TRUE(job.Prepare());
+    TRay ray;
+    ray.Origin = {0.5, 0.5, 3};
+    ray.Direction = {0, 0, -1};
+    THitInfo hit;
+    job.Trace(*b.Scene, ray, hit);
+    EXPECT_EQ(hit.Colour, TVektor(1, 0, 0));
+    job.Cleanup();
+    EXPECT_EQ(texture.Bitmap(), nullptr);
+
+    TMapping missing;
+    missing.BitmapName = "fehlt.bmp";
+    EXPECT_FALSE(job.LoadMappingBitmap(missing, square));
+    EXPECT_EQ(host.Messages, std::vector<std::string>{"Bitmap \"fehlt.bmp\" kann nicht geladen werden!"});
+}
+
 } // namespace
 } // namespace ot

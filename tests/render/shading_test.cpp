@@ -152,6 +152,33 @@ TEST(Shading, LightPassesThroughGlassAtNormalIncidence) {
     EXPECT_NEAR(colour.a, 0.2, 1e-12);
 }
 
+TEST(Shading, ATotallyReflectedRayStaysInside) {
+    // A ray inside a wide glass slab meets its faces at 60 degrees, beyond the critical angle,
+    // and is reflected back and forth. Inside the body no light reaches it, however bright the
+    // light within: each bounce adds the ambient term 0.25 x 0.5 and passes on half of the next,
+    // until the transmitted weight 0.5^7 falls below the limit.
+    TSceneBuilder b;
+    TMaterial glass;
+    for (auto& c : glass.Components) c.Active = false;
+    glass.Component(TMaterial::Diffuse) = {true, {0.5, 0.5, 0.5}};
+    glass.Component(TMaterial::Transparency) = {true, {0.5, 0.5, 0.5}};
+    glass.RefractionIndex = 1.5;
+    TNetzKoerper& slab = b.AddBox({-100, -1, -100}, {100, 1, 100}, glass);
+    b.AddLight({0.3, 0, 0.2}, {1, 1, 1});
+    auto settings = test::SmallSettings(4, 4);
+    test::TTestDir dir;
+    TRenderJob job(nullptr, *b.Scene, *settings, false, false, dir.Path / "b.bmp", dir.Path);
+    ASSERT_TRUE(job.Prepare());
+    TRay ray;
+    ray.Origin = {0, 0, 0};
+    ray.Direction = {std::sqrt(0.75), 0.5, 0};
+    ray.FromBody = &slab;
+    ray.Outside = false;
+    THitInfo hit;
+    job.Trace(*b.Scene, ray, hit);
+    EXPECT_NEAR(hit.Colour.a, 0.125 * (2 - std::pow(0.5, 6)), 1e-12);
+}
+
 TEST(Shading, FlatTrianglesOfThePainterUseTheirOwnHighlight) {
     TSceneBuilder b;
     TMaterial m;
