@@ -26,8 +26,9 @@ constexpr int Bins = 16;
 constexpr std::size_t AreaSplitMinimum = 48;
 // Nodes of more triangles are split at the middle of their centres, which is quicker.
 constexpr std::size_t AreaSplitMaximum = 1 << 16;
-// Below this depth the tree splits by surface area; deeper it halves, so that its depth (and
-// the tracer's stack) stays bounded whatever the triangles.
+// Below this depth the tree splits by surface area or at the middle of its nodes; deeper it
+// halves them, so that its depth (and the tracer's stack) stays bounded whatever the triangles:
+// at most this plus the binary logarithm of their number.
 constexpr int AreaSplitDepth = 40;
 // Subtrees of more triangles are built as tasks of their own, with their bounds and bins
 // gathered in parallel.
@@ -277,11 +278,14 @@ private:
             }
         }
         // Otherwise split at the middle of that extent; halved by position when that leaves one
-        // part empty.
-        const float middle = (bounds.Centres.Min[axis] + bounds.Centres.Max[axis]) * 0.5f;
-        auto lower = [&](const TPrim& p) { return CentreOf(p, axis) < middle; };
-        std::size_t mid = parallel ? PartitionInParallel(begin, end, lower)
-                                   : static_cast<std::size_t>(std::partition(b, e, lower) - Prims.data());
+        // part empty, and always from the depth on where the tree must stop growing deeper.
+        std::size_t mid = begin;
+        if (depth < AreaSplitDepth) {
+            const float middle = (bounds.Centres.Min[axis] + bounds.Centres.Max[axis]) * 0.5f;
+            auto lower = [&](const TPrim& p) { return CentreOf(p, axis) < middle; };
+            mid = parallel ? PartitionInParallel(begin, end, lower)
+                           : static_cast<std::size_t>(std::partition(b, e, lower) - Prims.data());
+        }
         if (mid == begin || mid == end) {
             mid = begin + n / 2;
             std::nth_element(b, Prims.data() + mid, e, [axis](const TPrim& p, const TPrim& q) {
