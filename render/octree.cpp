@@ -320,6 +320,12 @@ void TOctree::Build(TRenderHost* host) {
         }
     }
     builder.join();
+    // The messages the steps were owed, however quickly they went: one per PumpEvery of them.
+    const std::uint64_t due = Steps.load(std::memory_order_relaxed) / octree::PumpEvery;
+    while (pumped < due && !IsCancelled()) {
+        host->PumpMessage();
+        ++pumped;
+    }
 }
 
 void TOctree::BuildCells(const TCellBox& sceneBox) {

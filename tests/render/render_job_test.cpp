@@ -309,6 +309,24 @@ TEST(RenderJob, AnyRecursionOrOctreeDepthTheSettingsAcceptIsBounded) {
     EXPECT_EQ(RenderBytes(*b.Scene, *settings, 0), deep);
 }
 
+TEST(RenderJob, AnAbortWhileTheOctreeIsBuiltFailsThePreparationSilently) {
+    // Enough cells for the build to handle messages; the first one asks to stop.
+    TTestDir dir;
+    TSceneBuilder b = GlassScene();
+    auto settings = test::SmallSettings(8, 6);
+    settings->MaxIntersections = 1;
+    TRecordingHost host;
+    TRenderJob job(&host, *b.Scene, *settings, true, true, dir.Path / "bild.bmp", dir.Path);
+    host.Job = &job;
+    host.AbortAtPump = 1;
+    EXPECT_FALSE(job.Prepare());
+    EXPECT_GE(host.Pumps, 1);
+    EXPECT_TRUE(host.Messages.empty());
+    EXPECT_FALSE(host.Open);
+    EXPECT_EQ(job.Octree(), nullptr);
+    EXPECT_EQ(dir.Entries(), 0u);
+}
+
 TEST(RenderJob, MappingBitmapsLoadFromTheMappingFolderAndTextureTheirNet) {
     TTestDir dir;
     {
