@@ -299,7 +299,7 @@ TRenderJob::TResult TRenderJob::Render() {
                 Cleanup();
                 return result;
             }
-            ShowProgress(static_cast<int>(row / 2.0 / HalfHeight * 100));
+            ShowProgress(HalfHeight > 0 ? static_cast<int>(row / 2.0 / HalfHeight * 100) : 100);
         }
         first += rows;
     }
