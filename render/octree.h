@@ -32,7 +32,7 @@ inline constexpr int PumpEvery = 101;        // subdivision steps per handled me
 inline constexpr int DepthBound = 16;
 inline constexpr std::size_t ReferenceBudgetPerTriangle = 24;
 inline constexpr std::size_t ReferenceBudgetMinimum = std::size_t{1} << 22;
-inline constexpr std::size_t CellBudget = std::size_t{1} << 21;
+inline constexpr std::size_t CellBudget = std::size_t{1} << 20;
 } // namespace octree
 
 // A box in the order x-min, x-max, y-min, y-max, z-min, z-max.
