@@ -1,6 +1,7 @@
 #include "designer/app/designer_app.h"
 
 #include "core/dialogs/platform_hosts.h"
+#include "designer/app/dxf_exchange.h"
 #include "designer/generators/new_body/neuer_koerper_dialog.h"
 #include "designer/shell/window_prompt.h"
 #include "platform/gui/string_table.h"
@@ -39,6 +40,8 @@ TMainWindowParts DesignerParts() {
         generators.MeshEditor = [&main](TNetzKoerper& body, const TVektor&) { main.OpenMeshEditor(body); };
         return RunNewBodyDialog(&main, scene, at, prompt, generators);
     };
+    parts.ImportDxf = ImportDxfFile;
+    parts.ExportDxf = ExportDxfFile;
     return parts;
 }
 

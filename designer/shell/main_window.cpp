@@ -22,6 +22,9 @@ TMainWindow* TheFrame = nullptr;
 constexpr int IconStop = 16, IconQuestion = 32, IconExclamation = 48;
 // The menu help's range of the frame's document-window entries.
 constexpr int FirstWindowEntry = 3841, LastWindowEntry = 3850;
+// What the DXF export adds to a name typed without an extension.
+constexpr const char* DxfExtension = ".dxf";
+constexpr const char* DxfDefaultSuffix = "dxf";
 
 } // namespace
 
@@ -42,6 +45,7 @@ TMainWindow::TMainWindow(std::string_view title, TDesignerSettings& settings, st
     On(Cmd::SaveProjectAs, &TMainWindow::CMSaveProjectAs);
     On(Cmd::CloseProject, &TMainWindow::CMCloseProject);
     On(Cmd::ImportDxf, &TMainWindow::CMImportDXF);
+    On(Cmd::ExportDxf, &TMainWindow::CMExportDXF);
     On(Cmd::SceneParameters, &TMainWindow::CMSceneParameters);
     On(Cmd::ToOrigin, &TMainWindow::CMToOrigin);
     On(Cmd::NewBody, &TMainWindow::CMNewBody);
@@ -124,9 +128,8 @@ void TMainWindow::SetWindowMode(int mode) {
         EnableCommand(Cmd::ExportDxf, false);
         EnableCommand(Cmd::CloseProject, project);
     } else if (mode == int(TWindowMode::Scene)) {
-        // Boolean operations and the DXF export come with the generators and the exchange.
+        // Boolean operations come with the generators.
         EnableCommand(Cmd::BooleanOperations, false);
-        EnableCommand(Cmd::ExportDxf, false);
     }
     GrayMissingParts();
     CheckMarkingModeMenu();
@@ -140,6 +143,7 @@ void TMainWindow::GrayMissingParts() {
     gray(!Parts.ScriptWindow, Cmd::AnimationMode);
     gray(!Parts.NewBody, Cmd::NewBody);
     gray(!Parts.ImportDxf, Cmd::ImportDxf);
+    gray(!Parts.ExportDxf, Cmd::ExportDxf);
     gray(!Parts.SceneInfo, Cmd::SceneParameters);
     gray(!Parts.Lights, Cmd::Lights);
     gray(!Parts.AmbientLight, Cmd::AmbientLight);
@@ -344,7 +348,21 @@ void TMainWindow::CMImportDXF() {
     Modified = true;
     // The views show the new bodies.
     for (TKoerper* body : added) BroadcastToChildren(TObjectChangingMsg{body});
-    if (!hadScene && SceneObject && !InitChild()) SetWindowMode(TWindowMode::None);
+    if (!hadScene && SceneObject) {
+        // A new project: saving it must not write over the file of a project closed before.
+        File.clear();
+        UpdateTitle();
+        if (!InitChild()) SetWindowMode(TWindowMode::None);
+    }
+}
+
+void TMainWindow::CMExportDXF() {
+    if (!SceneObject || !Parts.ExportDxf) return;
+    // The drawing is offered beside the project's file, under its name.
+    std::string name = "*.DXF";
+    if (!File.empty()) name = std::filesystem::path(File).replace_extension(DxfExtension).string();
+    if (TCheckedFileDialog(this, TFileDialogKind::Save, name, DxfDefaultSuffix).Execute() != IdOk) return;
+    Parts.ExportDxf(*this, *SceneObject, name);
 }
 
 // ---- dialog commands

@@ -46,6 +46,8 @@ struct TMainWindowParts {
     std::function<std::vector<TKoerper*>(TMainWindow&, std::unique_ptr<TSzene>&,
                                          const std::filesystem::path&)>
         ImportDxf;
+    // Writes the scene as a DXF file; it tells the user of a failure itself.
+    std::function<void(TMainWindow&, const TSzene&, const std::filesystem::path&)> ExportDxf;
     std::function<int(TMainWindow&, TSzene&)> SceneInfo;
     std::function<int(TMainWindow&, TSzene&)> Lights;
     std::function<int(TMainWindow&, TSzene&)> AmbientLight;
@@ -138,6 +140,7 @@ private:
     void CMSaveProjectAs();
     void CMCloseProject();
     void CMImportDXF();
+    void CMExportDXF();
     void CMSceneParameters();
     void CMToOrigin();
     void CMNewBody();

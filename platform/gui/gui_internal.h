@@ -132,6 +132,7 @@ struct TWindow::Impl {
     bool OwnedByLayer = false;
     bool Destroyed = false;
     bool DeleteQueued = false;
+    bool ExposeAwaited = false; // RepaintNow has waited once for the window to come on screen
     int Busy = 0;
 
     // Dialogs

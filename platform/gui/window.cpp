@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDeadlineTimer>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -15,11 +16,15 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
 namespace ot {
 namespace {
+
+// How long RepaintNow waits at most for a window just shown to come on screen, and the step.
+constexpr int ExposeWaitMs = 1000, ExposeStepMs = 10;
 
 // Posted work runs on this object, so that everything posted keeps its order.
 QObject& Dispatcher() {
@@ -458,7 +463,15 @@ void TWindow::Destroy() {
     if (P->Destroyed) return;
     P->Destroyed = true;
     P->Token.reset();
-    for (TWindow* child : Children()) child->Destroy();
+    // A child going may make the window delete or make others (a document window's deactivation
+    // replaces the frame's bar): each round looks afresh for one not yet gone.
+    for (;;) {
+        auto& children = P->Children;
+        auto next =
+            std::find_if(children.begin(), children.end(), [](TWindow* c) { return !c->P->Destroyed; });
+        if (next == children.end()) break;
+        (*next)->Destroy();
+    }
     if (P->Parent && P->Parent->P->CurrentChild == this) {
         P->Parent->P->CurrentChild = nullptr;
         TBusyGuard busy(*this);
@@ -785,7 +798,19 @@ int TWindow::ScrollPos(TScrollAxis axis) const {
 }
 
 void TWindow::RepaintNow() {
-    if (P->Outer) P->Outer->repaint();
+    QWidget* outer = P->Outer;
+    if (!outer) return;
+    // A window shown a moment ago is on screen only once the window system has mapped it, and
+    // until then painting shows nothing. Long work that paints its progress without running the
+    // loop lets the window system map it, once, handling no input meanwhile.
+    if (!P->ExposeAwaited && outer->isVisible()) {
+        P->ExposeAwaited = true;
+        QWindow* handle = outer->window()->windowHandle();
+        QDeadlineTimer deadline(ExposeWaitMs);
+        while (handle && !handle->isExposed() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, ExposeStepMs);
+    }
+    outer->repaint();
 }
 
 void TWindow::CaptureMouse() {

@@ -138,6 +138,9 @@ inline constexpr std::string_view ProgramIcon = "SCENOVA";
 
 // Dialog ABOUT.
 const TDialogDef& AboutDialogDef();
+// Dialog DXF_LADEFORTSCHRITT, the progress of a DXF import: the status text in static 101, the
+// number of lines read in static 102.
+const TDialogDef& DxfLadeFortschrittDialogDef();
 
 // Registers the common pictures and the designer's.
 void RegisterArtwork();

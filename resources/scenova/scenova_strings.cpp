@@ -106,6 +106,24 @@ TStringTable Strings() {
         {1577, "Fehler beim Schreiben (evtl. voller Datenträger)!"},
         {1579, "Zu viele Objekte: eine Szene speichert höchstens 255 Körper und 255 Lichtquellen!"},
         {1580, "Die Szene enthält ein Objekt, das sich nicht speichern läßt!"},
+        // The DXF import and export: captions, messages and the progress dialog's status texts.
+        {1400, "Importieren"},
+        {1401, "Exportieren"},
+        {1402, "Szene leer! Exportieren unnötig!"},
+        {1404, "Undefinierte Blöcke vorhanden! Teile der Zeichnung können nicht vorhanden sein!"},
+        {1405, "Externe Blockreferenz! Teile der Zeichnung können nicht vorhanden sein!"},
+        {1406, "Durchsuche HEADER-Sektion!"},
+        {1407, "Durchsuche TABLES-Sektion!"},
+        {1408, "Durchsuche ENTITIES-Sektion!"},
+        {1409, "Lösche leere Körper!"},
+        {1410, "Prüfe Konsistenz von %s!"},
+        {1411, "Vertausche y- und z-Achse!"},
+        {1412, "Zentriere Szene!"},
+        {1413, "Durchsuche BLOCKS-Sektion!"},
+        {1414, "Fehler beim Laden!"},
+        {1415, "Nicht genügend Speicher!"},
+        {1417, "Die DXF-Datei ist fehlerhaft!"},
+        {1446, "Exportiere %s"},
     });
     return table;
 }

@@ -15,6 +15,7 @@
 #include "tests/support/journey.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -85,8 +86,9 @@ protected:
         std::ifstream in(p, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    TJourney J;
+    // Before the journey, which closes the windows that use them.
     TDesignerSettings Settings;
+    TJourney J;
     std::filesystem::path Dir;
     TMainWindow* Frame = nullptr;
     TNoteWindow* Last = nullptr;
@@ -310,6 +312,57 @@ TEST_F(MainWindowTest, OpeningANonSceneEndsTheProject) {
     EXPECT_TRUE(Frame->DocumentWindows().empty());
     EXPECT_EQ(Frame->WindowModeShown(), 1);
     EXPECT_EQ(Frame->Title(), "Scenova");
+}
+
+// Item 148 asks for a file with the save dialog, offering the project's name, and hands the
+// chosen path to the export; gray without the export or without a scene window.
+TEST_F(MainWindowTest, DxfExportAsksForAFileInSceneMode) {
+    std::vector<std::filesystem::path> exported;
+    TMainWindowParts parts;
+    parts.SceneWindow = [this](TMainWindow& frame, TSzene&) -> TWindow* {
+        auto& w = MakeWindow<TNoteWindow>(frame, Notes);
+        w.Show();
+        frame.ActivateChild(w);
+        return &w;
+    };
+    parts.ExportDxf = [&](TMainWindow&, const TSzene&, const std::filesystem::path& path) {
+        exported.push_back(path);
+    };
+    Frame->Destroy();
+    J.Settle();
+    Frame = &MakeWindow<TMainWindow>("Scenova", Settings, Dir / "WIN.INI", parts);
+    J.Show(*Frame);
+    EXPECT_FALSE(Frame->IsCommandEnabled(Cmd::ExportDxf)) << "mode 1";
+    J.Menu(*Frame, {"Datei", "Neues Projekt"});
+    ASSERT_EQ(Frame->WindowModeShown(), 2);
+    EXPECT_TRUE(J.MenuItemEnabled(*Frame, {"Datei", "DXF-Exportieren ..."}));
+
+    J.Expect("Datei speichern als", [](TDialogDriver& d) { d.Escape(); });
+    J.Menu(*Frame, {"Datei", "DXF-Exportieren ..."});
+    EXPECT_TRUE(exported.empty()) << "cancelled";
+
+    // A name typed without an extension gets ".dxf".
+    J.Expect("Datei speichern als", [this](TDialogDriver& d) { d.TypePath(Dir / "zeichnung"); });
+    J.Menu(*Frame, {"Datei", "DXF-Exportieren ..."});
+    ASSERT_EQ(exported.size(), 1u);
+    EXPECT_EQ(exported.back(), Dir / "zeichnung.dxf");
+    EXPECT_FALSE(Frame->IsModified()) << "exporting changes nothing in the project";
+
+    // Once the project has a file, its name is offered.
+    J.Expect("Datei speichern als", [this](TDialogDriver& d) { d.TypePath(Dir / "garten.szn"); });
+    J.Menu(*Frame, {"Datei", "Projekt speichern"});
+    QString offered;
+    J.Expect("Datei speichern als", [&](TDialogDriver& d) {
+        if (auto* name = d.Widget()->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            offered = name->text();
+            QTest::keyClick(name, Qt::Key_Return);
+        }
+    });
+    J.Menu(*Frame, {"Datei", "DXF-Exportieren ..."});
+    EXPECT_EQ(offered, QStringLiteral("garten.dxf"));
+    ASSERT_EQ(exported.size(), 2u);
+    EXPECT_EQ(exported.back(), Dir / "garten.dxf");
+    EXPECT_TRUE(J.AllExpectationsMet());
 }
 
 TEST_F(MainWindowTest, MenuHelpTexts) {

@@ -123,6 +123,36 @@ TEST(Lifetime, AWindowClosedFromItsOwnHandlerIsDeletedAfterIt) {
     EXPECT_FALSE(WindowOfWidget(QApplication::activeWindow()));
 }
 
+// A frame replaces its bar when its document window is deactivated, also while the frame itself
+// goes: the old bar is not touched after it was deleted, and the new one goes too.
+TEST(Lifetime, ChildrenReplacedWhileTheirWindowGoesAreGoneToo) {
+    TJourney j;
+    struct TFrame : TWindow {
+        TWindow* Bar = nullptr;
+        TFrame() : TWindow(nullptr, "", TWindowStyle::MdiFrame) {}
+        void NewBar() {
+            if (Bar) DestroyChild(*Bar);
+            Bar = &MakeWindow<TWindow>(this, "", TWindowStyle::Child);
+        }
+    };
+    struct TDoc : TWindow {
+        TFrame& Frame;
+        explicit TDoc(TFrame& f) : TWindow(&f, "", TWindowStyle::MdiChild), Frame(f) {}
+        void Activated(bool) override { Frame.NewBar(); }
+    };
+    auto& frame = MakeWindow<TFrame>();
+    j.Show(frame);
+    auto& doc = MakeWindow<TDoc>(frame);
+    doc.Show();
+    frame.ActivateChild(doc);
+    j.Settle();
+    ASSERT_EQ(frame.ActiveChild(), &doc);
+    frame.NewBar(); // after the document window among the children
+    frame.Destroy();
+    for (TWindow* child : frame.Children()) EXPECT_TRUE(child->IsDestroyed());
+    j.Settle(30);
+}
+
 TEST(Mdi, TheOldDocumentWindowIsDeactivatedBeforeTheNewOneIsActivated) {
     TJourney j;
     TLogWindow frame(nullptr, TWindowStyle::MdiFrame);

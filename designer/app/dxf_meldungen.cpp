@@ -1,0 +1,11 @@
+#include "designer/app/dxf_meldungen.h"
+
+#include "core/dialogs/common_dialogs.h"
+
+namespace ot {
+
+void TDxfMeldungen::ShowMessage(const TDxfText& caption, const TDxfText& text, TMessageIcon icon) {
+    TMeldungDialog(Owner, caption.Id, text.Id, static_cast<int>(icon)).Execute();
+}
+
+} // namespace ot
