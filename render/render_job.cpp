@@ -31,7 +31,8 @@ namespace {
 // A band of rows is traced in about this time, so that stored pixels and handled messages
 // follow each other closely.
 constexpr double BandSeconds = 0.03;
-constexpr int PixelGrain = 32;
+constexpr std::int64_t FirstBandPixels = 256;
+constexpr std::int64_t PixelGrain = 32;
 constexpr double ChannelScale = 255.0;
 
 // A colour component as the file stores it: scaled, truncated toward zero and kept in 0..255
@@ -260,48 +261,57 @@ TRenderJob::TResult TRenderJob::Render() {
     if (IsAborted() || !Bitmap || !Tracer) return result;
     auto started = Clock::now();
     const int width = HalfWidth + XEnd, height = HalfHeight + YEnd;
+    const std::int64_t total = static_cast<std::int64_t>(width) * height;
+    // Pixels in row order; a band of them is traced at once, then stored and pumped for one by
+    // one, each row written when its last pixel is.
+    std::vector<TRgb> row(static_cast<std::size_t>(width));
     std::vector<TRgb> band;
-    int bandRows = 1;
+    std::int64_t bandPixels = FirstBandPixels;
     int counter = 0;
-    for (int first = 0; first < height;) {
-        const int rows = std::min(bandRows, height - first);
-        band.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(width));
+    for (std::int64_t first = 0; first < total;) {
+        const std::int64_t count = std::min(bandPixels, total - first);
+        band.resize(static_cast<std::size_t>(count));
         auto bandStart = Clock::now();
         RunParallel(Threads, [&] {
-            tbb::parallel_for(tbb::blocked_range<int>(0, rows * width, PixelGrain),
-                              [&](const tbb::blocked_range<int>& r) {
-                                  for (int i = r.begin(); i != r.end(); ++i)
+            tbb::parallel_for(tbb::blocked_range<std::int64_t>(0, count, PixelGrain),
+                              [&](const tbb::blocked_range<std::int64_t>& r) {
+                                  for (std::int64_t i = r.begin(); i != r.end(); ++i) {
+                                      const std::int64_t p = first + i;
                                       band[static_cast<std::size_t>(i)] =
-                                          TracePixel(i % width - HalfWidth, first + i / width - HalfHeight);
+                                          TracePixel(static_cast<int>(p % width) - HalfWidth,
+                                                     static_cast<int>(p / width) - HalfHeight);
+                                  }
                               });
         });
         double seconds = std::chrono::duration<double>(Clock::now() - bandStart).count();
-        bandRows = std::clamp(static_cast<int>(rows * BandSeconds / std::max(seconds, 1e-6)), 1, height);
+        bandPixels = std::clamp(
+            static_cast<std::int64_t>(static_cast<double>(count) * BandSeconds / std::max(seconds, 1e-6)),
+            std::int64_t{1}, total);
 
-        for (int k = 0; k < rows; ++k) {
-            const int row = first + k;
-            if (Interactive)
-                for (int column = 0; column < width; ++column) {
-                    if (++counter < PumpInterval) continue;
-                    if (IsAborted()) {
-                        Cleanup();
-                        std::error_code ec;
-                        fs::remove(Output, ec); // an aborted render leaves no output of that name
-                        return result;
-                    }
-                    if (Host) Host->PumpMessage();
-                    counter = 0;
+        for (std::int64_t i = 0; i < count; ++i) {
+            const std::int64_t p = first + i;
+            const int column = static_cast<int>(p % width), y = static_cast<int>(p / width);
+            if (Interactive && ++counter >= PumpInterval) {
+                if (IsAborted()) {
+                    Cleanup();
+                    std::error_code ec;
+                    fs::remove(Output, ec); // an aborted render leaves no output of that name
+                    return result;
                 }
-            if (!Bitmap->SetRow24(row, std::span(band).subspan(static_cast<std::size_t>(k) * width, width)))
-                result.WriteOk = false;
+                if (Host) Host->PumpMessage();
+                counter = 0;
+            }
+            row[static_cast<std::size_t>(column)] = band[static_cast<std::size_t>(i)];
+            if (column + 1 < width) continue;
+            if (!Bitmap->SetRow24(y, row)) result.WriteOk = false;
             if (!result.WriteOk) {
                 Fail(render_text::WriteError);
                 Cleanup();
                 return result;
             }
-            ShowProgress(HalfHeight > 0 ? static_cast<int>(row / 2.0 / HalfHeight * 100) : 100);
+            ShowProgress(HalfHeight > 0 ? static_cast<int>(y / 2.0 / HalfHeight * 100) : 100);
         }
-        first += rows;
+        first += count;
     }
     Times.Pixels = Clock::now() - started;
 
