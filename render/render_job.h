@@ -2,9 +2,9 @@
 // TRenderJob: one render of a scene into a BMP file. It prepares the scene (bodies, background,
 // camera, the ray octree), traces one primary ray per pixel, writes the pixels into a temporary
 // 24-bit image and at the end moves it to the output name or reduces it to an 8-bit palette
-// image. Rows are traced in bands on every core while the calling thread takes part; between
-// bands the pixels are stored and the host's messages handled in row order, so seen from
-// outside the job runs on one thread and no handler runs while a ray is under way.
+// image. Pixels are traced in bands on every core while the calling thread takes part; between
+// bands they are stored and the host's messages handled pixel by pixel in row order, so seen
+// from outside the job runs on one thread and no handler runs while a ray is under way.
 
 #include "core/geometry/canvas.h"
 #include "core/mesh/hit_info.h"
