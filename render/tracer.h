@@ -57,9 +57,6 @@ public:
     // The index of a net in the octree's mesh, for callers that hold only the hit record.
     std::uint32_t NetIndex(const THitInfo& hit) const;
 
-    const std::vector<TSurface>& Surfaces() const { return Nets; }
-    const std::vector<TLightSource>& LightSources() const { return Lights; }
-
 private:
     bool Passes(const TVektor& weight, int depth) const;
     bool LightVisible(const TVektor& point, const TVektor& toLight, double distance) const;

@@ -20,7 +20,6 @@ struct alignas(16) TFloatBox {
     float Min[4] = {1, 1, 1, 0};
     float Max[4] = {0, 0, 0, 0};
 
-    bool Empty() const { return Min[0] > Max[0] || Min[1] > Max[1] || Min[2] > Max[2]; }
     void Add(const TFloatBox& b);
 };
 
