@@ -4,6 +4,7 @@
 #include "render/render_host.h"
 
 #include <oneapi/tbb/parallel_for.h>
+#include <oneapi/tbb/parallel_invoke.h>
 
 #include <algorithm>
 #include <array>
@@ -283,8 +284,17 @@ void TOctree::Build(TRenderHost* host) {
 
     auto work = [&] {
         RunParallel(Threads, [&] {
-            BuildCells(box);
-            if (!IsCancelled()) BuildIndexes();
+            // The index over the triangles needs no cell, so both are built side by side.
+            tbb::parallel_invoke([&] { BuildCells(box); },
+                                 [&] {
+                                     if (Mesh_.Size() == 0) return;
+                                     TBulkVector<TFloatBox> boxes(Mesh_.Size());
+                                     tbb::parallel_for(std::size_t{0}, Mesh_.Size(), [&](std::size_t i) {
+                                         boxes[i] = TriangleBox(Mesh_[i]);
+                                     });
+                                     TriangleIndex = std::make_unique<TTriangleIndex>(std::move(boxes));
+                                 });
+            if (!IsCancelled()) BuildContents();
         });
     };
     if (!host || !PumpMessages) {
@@ -343,10 +353,6 @@ void TOctree::BuildCells(const TCellBox& sceneBox) {
         NoteStep();
         return cell;
     };
-
-    TriangleBoxes.resize(Mesh_.Size());
-    tbb::parallel_for(std::size_t{0}, Mesh_.Size(),
-                      [&](std::size_t i) { TriangleBoxes[i] = TriangleBox(Mesh_[i]); });
 
     // A level's cells with their references in one flat array, each cell a range of it.
     struct TLevelCell {
@@ -536,7 +542,7 @@ void TOctree::BuildCells(const TCellBox& sceneBox) {
     HalfMinSide /= 2;
 }
 
-void TOctree::BuildIndexes() {
+void TOctree::BuildContents() {
     // Content boxes: each leaf's from its references, each inner cell's from its children
     // (which come after it in the array).
     tbb::parallel_for(std::size_t{0}, Cells.size(), [&](std::size_t i) {
@@ -544,7 +550,7 @@ void TOctree::BuildIndexes() {
         if (!cell.IsLeaf || cell.RefCount() == 0) return;
         const TFloatBox region = OutwardBox(cell.Bounds.Grown(Eps));
         TFloatBox content{{Huge, Huge, Huge, Huge}, {-Huge, -Huge, -Huge, -Huge}};
-        for (std::uint32_t t : Refs(cell)) content.Add(Clip(TriangleBoxes[t], region));
+        for (std::uint32_t t : Refs(cell)) content.Add(Clip(TriangleBox(Mesh_[t]), region));
         std::copy(content.Min, content.Min + 3, cell.ContentMin);
         std::copy(content.Max, content.Max + 3, cell.ContentMax);
     });
@@ -565,9 +571,6 @@ void TOctree::BuildIndexes() {
             }
         }
     }
-
-    if (!Mesh_.Triangles.empty()) TriangleIndex = std::make_unique<TTriangleIndex>(std::move(TriangleBoxes));
-    TBulkVector<TFloatBox>().swap(TriangleBoxes);
 }
 
 // ---- the walk

@@ -122,7 +122,8 @@ public:
 
 private:
     void BuildCells(const TCellBox& sceneBox);
-    void BuildIndexes();
+    // The content boxes of the cells, from the triangles' boxes.
+    void BuildContents();
     TCellBox SceneBoxOfMesh() const;
     // Prepares the scene's triangle lists, gathers them into the mesh and computes the scene
     // box from the bodies; false when the scene has no body.
@@ -138,7 +139,6 @@ private:
     std::vector<TOctreeCell> Cells;
     TBulkVector<std::uint32_t> Refs_;
     std::unique_ptr<TTriangleIndex> TriangleIndex;
-    TBulkVector<TFloatBox> TriangleBoxes; // while the tree is built
     double HalfMinSide = 0;
     std::atomic<bool> Cancelled{false};
     std::atomic<std::uint64_t> Steps{0};
