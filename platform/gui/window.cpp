@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -822,6 +823,22 @@ void TWindow::ReleaseMouse() {
 
 void TWindow::SetCursor(TCursorShape shape) {
     if (P->Client) P->Client->setCursor(ToQtCursor(shape));
+}
+
+void TWindow::SetCursor(std::string_view artwork, TPoint hotSpot) {
+    if (!P->Client) return;
+    constexpr int CursorSize = 24;
+    const QPixmap picture = RenderArtwork(artwork, CursorSize, CursorSize);
+    if (picture.isNull())
+        P->Client->setCursor(Qt::ArrowCursor);
+    else
+        P->Client->setCursor(QCursor(picture, hotSpot.X, hotSpot.Y));
+}
+
+TPoint TWindow::ClientToScreen(TPoint p) const {
+    if (!P->Client) return p;
+    const QPoint q = P->Client->mapToGlobal(QPoint(p.X, p.Y));
+    return {q.x(), q.y()};
 }
 
 TPoint TWindow::CursorPos() const {

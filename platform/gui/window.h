@@ -171,7 +171,12 @@ public:
     void CaptureMouse();
     void ReleaseMouse();
     void SetCursor(TCursorShape shape);
+    // A cursor drawn from the artwork at 24 x 24 pixels, the hot spot in those pixels; the arrow
+    // when the artwork is unknown.
+    void SetCursor(std::string_view artwork, TPoint hotSpot);
     TPoint CursorPos() const; // in client coordinates
+    // A client point on the screen.
+    TPoint ClientToScreen(TPoint p) const;
 
     // ---- other events
     virtual void Resized(int width, int height) { (void)width, (void)height; }

@@ -1,0 +1,131 @@
+#include "designer/views/scene_painter.h"
+
+#include "core/base/chain.h"
+#include "core/mesh/netz_koerper.h"
+#include "core/scene/szene.h"
+#include "render/shade_triangle.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace ot {
+namespace {
+
+constexpr double ColorScale = 255.0;
+
+bool Coincide(const TVektor& p, const TVektor& q) {
+    return std::fabs(p.a - q.a) <= TNetz::Epsilon && std::fabs(p.b - q.b) <= TNetz::Epsilon &&
+           std::fabs(p.c - q.c) <= TNetz::Epsilon;
+}
+
+// A triangle the mesh repair would remove: coincident or collinear corners. The display leaves
+// it out instead of repairing the mesh, whose vertices an editor may hold.
+bool Degenerate(const TDreieck& t) {
+    const TVektor &p1 = t.Position(0), &p2 = t.Position(1), &p3 = t.Position(2);
+    if (Coincide(p1, p2) || Coincide(p1, p3) || Coincide(p2, p3)) return true;
+    return 1.0 - std::fabs(CosAngle(p2 - p1, p3 - p1)) <= TNetzKoerper::CollinearTolerance;
+}
+
+// The unit face normal by Newell's formula, as the mesh computes it.
+TVektor FaceNormal(const TDreieck& t) {
+    TVektor n;
+    for (int i = 0; i < TDreieck::CornerCount; ++i) {
+        const TVektor& p = t.Position(i);
+        const TVektor& q = t.Position((i + 1) % TDreieck::CornerCount);
+        n.a += (p.b - q.b) * (p.c + q.c);
+        n.b += (p.c - q.c) * (p.a + q.a);
+        n.c += (p.a - q.a) * (p.b + q.b);
+    }
+    n.Normalize();
+    return n;
+}
+
+std::uint8_t ColorByte(double c) {
+    // Truncated toward zero, as the shading's channels lie in 0..1.
+    return static_cast<std::uint8_t>(std::clamp(ColorScale * c, 0.0, ColorScale));
+}
+
+struct TEntry {
+    double Key;
+    std::uint32_t Net; // index of the net in the order the nets were met
+    const TDreieck* Triangle;
+};
+
+} // namespace
+
+TTriangleSortMode PainterSortMode(TView view) {
+    switch (view) {
+    case TView::YZ:
+        return TTriangleSortMode::ByX;
+    case TView::XZ:
+        return TTriangleSortMode::ByY;
+    case TView::XY:
+        break;
+    }
+    return TTriangleSortMode::ByZ;
+}
+
+void PaintPainter(TCanvas& canvas, const TViewMapping& mapping, const TSzene& scene, TDisplayMode mode) {
+    const bool shaded = mode == TDisplayMode::PainterShaded;
+    if (!shaded && mode != TDisplayMode::PainterWhite) return;
+
+    // The far end of the depth axis is its smallest coordinate in the front and top views, where
+    // the depth axis points at the viewer, and its largest in the left view, where it points away.
+    // So the front and top views draw by the smallest corner coordinate ascending, the left view
+    // by the largest descending.
+    const TView view = mapping.View;
+    const bool awayFromViewer = view == TView::YZ;
+    const TTriangleSortParameters parameters{PainterSortMode(view), {}, {}};
+    const TSortDirection direction = awayFromViewer ? TSortDirection::Descending : TSortDirection::Ascending;
+    auto before = [awayFromViewer](double a, double b) { return awayFromViewer ? a > b : a < b; };
+
+    std::vector<TEntry> all;
+    std::vector<TEntry> net, scratch;
+    std::vector<const TNetz*> nets; // by index
+    std::uint32_t netIndex = 0;
+    for (const TKoerper& body : scene.Bodies) {
+        const auto* mesh = dynamic_cast<const TNetzKoerper*>(&body);
+        if (!mesh) continue;
+        for (const TNetz& n : mesh->Nets) {
+            net.clear();
+            for (const TDreieck& t : n.Triangles())
+                if (!Degenerate(t)) net.push_back({TriangleSortKey(t, direction, parameters), netIndex, &t});
+            if (net.empty()) continue;
+            ++netIndex;
+            nets.push_back(&n);
+            // Each net in the order of the mesh's own list sort, equal keys included.
+            scratch.resize(net.size());
+            auto take = [&before](const TEntry& a, const TEntry& b) { return before(a.Key, b.Key); };
+            DealMergeSort(net.data(), scratch.data(), net.size(), take);
+            all.insert(all.end(), net.begin(), net.end());
+        }
+    }
+    // The merge of the nets' lists: the next triangle is the first in depth order; of equal keys
+    // the net met last goes first, and a net's own order stays.
+    std::stable_sort(all.begin(), all.end(), [&before](const TEntry& a, const TEntry& b) {
+        if (a.Key != b.Key) return before(a.Key, b.Key);
+        return a.Net > b.Net;
+    });
+
+    constexpr TRgb White{255, 255, 255};
+    std::array<TPoint32, TDreieck::CornerCount> polygon;
+    for (const TEntry& e : all) {
+        const TDreieck& t = *e.Triangle;
+        for (int i = 0; i < TDreieck::CornerCount; ++i) {
+            const TVektor& p = t.Position(i);
+            polygon[static_cast<std::size_t>(i)] = mapping.ProjectPoint(p.a, p.b, p.c);
+        }
+        if (!shaded) {
+            canvas.Polygon(polygon, White);
+            continue;
+        }
+        TDreieck shape = t; // the live triangle's corners with a normal of its own
+        shape.FaceNormal = FaceNormal(t);
+        const TVektor c = ShadeTriangle(scene, *nets[e.Net], shape);
+        canvas.Polygon(polygon, TRgb{ColorByte(c.a), ColorByte(c.b), ColorByte(c.c)});
+    }
+}
+
+} // namespace ot

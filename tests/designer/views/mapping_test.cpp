@@ -1,0 +1,9 @@
+#include "designer/views/view_mapping.h"
+
+#include <gtest/gtest.h>
+
+namespace ot {
+namespace {
+TEST(Placeholder, Builds) { SUCCEED(); }
+}
+}
