@@ -24,6 +24,9 @@ TDesignerSettings::~TDesignerSettings() {
         case TMarkierungsweise::Pivot:
             ini.Set(ProfileSection, "Markierungsweise", PivotText);
             break;
+        case TMarkierungsweise::ScaleAboutCentre:
+        case TMarkierungsweise::ScaleAboutAnchor:
+            break;
         }
     });
 }

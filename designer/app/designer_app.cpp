@@ -4,6 +4,7 @@
 #include "designer/app/dxf_exchange.h"
 #include "designer/generators/new_body/neuer_koerper_dialog.h"
 #include "designer/shell/window_prompt.h"
+#include "designer/views/szn_window.h"
 #include "platform/gui/string_table.h"
 #include "resources/scenova/scenova_resources.h"
 
@@ -42,6 +43,15 @@ TMainWindowParts DesignerParts() {
     };
     parts.ImportDxf = ImportDxfFile;
     parts.ExportDxf = ExportDxfFile;
+    parts.SceneWindow = [](TMainWindow& main, TSzene& scene) -> TWindow* {
+        auto& window = MakeWindow<TSZNWindow>(&main, &main, scene, main.Settings());
+        window.Show();
+        return &window;
+    };
+    parts.ViewCenter = [](TWindow& window) -> std::optional<TVektor> {
+        if (auto* view = dynamic_cast<TKooWindow*>(&window)) return view->GetViewCenter3D();
+        return std::nullopt;
+    };
     return parts;
 }
 

@@ -27,6 +27,10 @@ public:
     std::uint32_t Count() const { return Appended; }
     TKoerper* Head() const { return Bodies.empty() ? nullptr : Bodies.front().get(); }
     TKoerper* Tail() const { return Bodies.empty() ? nullptr : Bodies.back().get(); }
+    // The n-th body, 1-based; null for 0 and beyond the last.
+    TKoerper* ItemAt(std::uint32_t n) const {
+        return n >= 1 && n <= Bodies.size() ? Bodies[n - 1].get() : nullptr;
+    }
     const std::vector<std::unique_ptr<TKoerper>>& Items() const { return Bodies; }
 
 private:

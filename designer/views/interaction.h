@@ -10,6 +10,7 @@
 // repaint its marks (TKooWindow::RedrawTools), which never redraws the scene.
 
 #include "core/geometry/vektor.h"
+#include "designer/shell/speed_bar.h"
 #include "designer/views/view_cursor.h"
 #include "platform/gui/command.h"
 #include "platform/gui/surface.h"
@@ -19,18 +20,18 @@ namespace ot {
 
 class TKooWindow;
 
-class TInteraction {
+class TInteraction : public TSpeedListener {
 public:
     // The palette's button that ends a tool's editing mode, the same on every tool palette.
     static constexpr TCommandId EndCommand{166};
 
     explicit TInteraction(TKooWindow& window) : Window(window) {}
-    virtual ~TInteraction() = default;
+    ~TInteraction() override = default;
     TInteraction(const TInteraction&) = delete;
     TInteraction& operator=(const TInteraction&) = delete;
 
-    // A command of the tool's palette, after each fired button.
-    virtual void Command(TCommandId id) { (void)id; }
+    // A command of the tool's palette, after each fired button (the tool is the palette's listener).
+    void Command(TCommandId id) override { (void)id; }
     // The mouse events, with the point already snapped by the window. A tool that leaves an
     // event to the window sets PassOn; the defaults pass everything on but the left press, which
     // leaves the flag as it is.

@@ -2,7 +2,7 @@
 
 #include "designer/shell/doc_commands.h"
 #include "designer/views/gitter_optionen_dialog.h"
-#include "designer/views/view_commands.h"
+#include "resources/scenova/scenova_commands.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/string_table.h"
 #include "resources/views/views_resources.h"
@@ -12,6 +12,8 @@
 
 namespace ot {
 namespace {
+
+namespace Cmd = scenova::Cmd;
 
 constexpr const char* InitialTitle = "KooWindow";
 // The hot spots of the cursor pictures.
@@ -35,13 +37,13 @@ TRect Unite(const TRect& a, const TRect& b) {
 TCommandId ViewCommand(TView view) {
     switch (view) {
     case TView::YZ:
-        return view_cmd::ViewYZ;
+        return Cmd::ViewYZ;
     case TView::XZ:
-        return view_cmd::ViewXZ;
+        return Cmd::ViewXZ;
     case TView::XY:
         break;
     }
-    return view_cmd::ViewXY;
+    return Cmd::ViewXY;
 }
 
 } // namespace
@@ -56,19 +58,19 @@ TKooWindow::TKooWindow(TWindow* parent, TWorkspace* workspace)
     }
 
     On(&TKooWindow::WMSetTitle);
-    On(view_cmd::View2D, &TKooWindow::CmView2D);
-    On(view_cmd::View3D, &TKooWindow::CmView3D);
+    On(Cmd::Dimension2D, &TKooWindow::CmView2D);
+    On(Cmd::Dimension3D, &TKooWindow::CmView3D);
     On(&TKooWindow::WMCenterScroll);
-    On(view_cmd::ViewXY, &TKooWindow::CmViewXY);
-    On(view_cmd::ViewYZ, &TKooWindow::CmViewYZ);
-    On(view_cmd::ViewXZ, &TKooWindow::CmViewXZ);
-    On(view_cmd::ZoomIn, &TKooWindow::CmZoomIn);
-    On(view_cmd::ZoomOut, &TKooWindow::CmZoomOut);
-    On(view_cmd::ZoomNormal, &TKooWindow::CmZoomNormal);
+    On(Cmd::ViewXY, &TKooWindow::CmViewXY);
+    On(Cmd::ViewYZ, &TKooWindow::CmViewYZ);
+    On(Cmd::ViewXZ, &TKooWindow::CmViewXZ);
+    On(Cmd::ZoomIn, &TKooWindow::CmZoomIn);
+    On(Cmd::ZoomOut, &TKooWindow::CmZoomOut);
+    On(Cmd::ZoomNormal, &TKooWindow::CmZoomNormal);
     On(&TKooWindow::WMDisplayModeChanged);
-    On(view_cmd::ZoomRectangle, &TKooWindow::CmZoomRectangle);
-    On(view_cmd::MouseMode3, &TKooWindow::CmMouseMode3);
-    On(view_cmd::GridOptions, &TKooWindow::CmGridOptions);
+    On(Cmd::ZoomArea, &TKooWindow::CmZoomRectangle);
+    On(Cmd::MouseMode3, &TKooWindow::CmMouseMode3);
+    On(Cmd::GridOptions, &TKooWindow::CmGridOptions);
     // The document window's redraw and display modes, with the picture rendered anew.
     On(doc_cmd::Redraw, &TKooWindow::CmRedraw);
     for (TDisplayMode mode : DisplayModes)
@@ -153,9 +155,9 @@ void TKooWindow::CmView3D() {
 void TKooWindow::PostZoomState() {
     TWindow* palette = GetToolPalette();
     if (!palette) return;
-    palette->PostCommand(Map.Zoom > 1.0   ? view_cmd::ZoomIn
-                         : Map.Zoom == 1.0 ? view_cmd::ZoomNormal
-                                           : view_cmd::ZoomOut);
+    palette->PostCommand(Map.Zoom > 1.0   ? Cmd::ZoomIn
+                         : Map.Zoom == 1.0 ? Cmd::ZoomNormal
+                                           : Cmd::ZoomOut);
 }
 
 void TKooWindow::ZoomAboutCentre(double zoom) {
@@ -214,7 +216,7 @@ void TKooWindow::Activated(bool active) {
         if (TWindow* palette = GetToolPalette()) {
             palette->PostCommand(ViewCommand(Map.View));
             PostZoomState();
-            palette->Command(Is3D() ? view_cmd::View3D : view_cmd::View2D);
+            palette->Command(Is3D() ? Cmd::Dimension3D : Cmd::Dimension2D);
         }
         if (!FollowInactive) InvalidateScene();
         ActiveFlag = true;

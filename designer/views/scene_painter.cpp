@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace ot {
@@ -51,7 +52,15 @@ struct TEntry {
     double Key;
     std::uint32_t Net; // index of the net in the order the nets were met
     const TDreieck* Triangle;
+    std::array<TPoint32, TDreieck::CornerCount> Corners; // projected
 };
+
+// The projected triangle touches the rectangle (bounds inclusive, as a pen's outline may).
+bool Touches(const std::array<TPoint32, TDreieck::CornerCount>& p, const TRect& r) {
+    const auto [x0, x1] = std::minmax({p[0].x, p[1].x, p[2].x});
+    const auto [y0, y1] = std::minmax({p[0].y, p[1].y, p[2].y});
+    return x1 >= r.Left - 1 && x0 <= r.Right && y1 >= r.Top - 1 && y0 <= r.Bottom;
+}
 
 } // namespace
 
@@ -67,7 +76,8 @@ TTriangleSortMode PainterSortMode(TView view) {
     return TTriangleSortMode::ByZ;
 }
 
-void PaintPainter(TCanvas& canvas, const TViewMapping& mapping, const TSzene& scene, TDisplayMode mode) {
+void PaintPainter(TCanvas& canvas, const TViewMapping& mapping, const TSzene& scene, TDisplayMode mode,
+                  const TRect& clip) {
     const bool shaded = mode == TDisplayMode::PainterShaded;
     if (!shaded && mode != TDisplayMode::PainterWhite) return;
 
@@ -90,8 +100,14 @@ void PaintPainter(TCanvas& canvas, const TViewMapping& mapping, const TSzene& sc
         if (!mesh) continue;
         for (const TNetz& n : mesh->Nets) {
             net.clear();
-            for (const TDreieck& t : n.Triangles())
-                if (!Degenerate(t)) net.push_back({TriangleSortKey(t, direction, parameters), netIndex, &t});
+            for (const TDreieck& t : n.Triangles()) {
+                if (Degenerate(t)) continue;
+                TEntry& e = net.emplace_back(TEntry{TriangleSortKey(t, direction, parameters), netIndex, &t, {}});
+                for (int i = 0; i < TDreieck::CornerCount; ++i) {
+                    const TVektor& p = t.Position(i);
+                    e.Corners[static_cast<std::size_t>(i)] = mapping.ProjectPoint(p.a, p.b, p.c);
+                }
+            }
             if (net.empty()) continue;
             ++netIndex;
             nets.push_back(&n);
@@ -99,7 +115,9 @@ void PaintPainter(TCanvas& canvas, const TViewMapping& mapping, const TSzene& sc
             scratch.resize(net.size());
             auto take = [&before](const TEntry& a, const TEntry& b) { return before(a.Key, b.Key); };
             DealMergeSort(net.data(), scratch.data(), net.size(), take);
-            all.insert(all.end(), net.begin(), net.end());
+            // Left out after the sort, so that a part of the view draws as the whole view does.
+            std::copy_if(net.begin(), net.end(), std::back_inserter(all),
+                         [&clip](const TEntry& e) { return Touches(e.Corners, clip); });
         }
     }
     // The merge of the nets' lists: the next triangle is the first in depth order; of equal keys
@@ -110,21 +128,16 @@ void PaintPainter(TCanvas& canvas, const TViewMapping& mapping, const TSzene& sc
     });
 
     constexpr TRgb White{255, 255, 255};
-    std::array<TPoint32, TDreieck::CornerCount> polygon;
     for (const TEntry& e : all) {
         const TDreieck& t = *e.Triangle;
-        for (int i = 0; i < TDreieck::CornerCount; ++i) {
-            const TVektor& p = t.Position(i);
-            polygon[static_cast<std::size_t>(i)] = mapping.ProjectPoint(p.a, p.b, p.c);
-        }
         if (!shaded) {
-            canvas.Polygon(polygon, White);
+            canvas.Polygon(e.Corners, White);
             continue;
         }
         TDreieck shape = t; // the live triangle's corners with a normal of its own
         shape.FaceNormal = FaceNormal(t);
         const TVektor c = ShadeTriangle(scene, *nets[e.Net], shape);
-        canvas.Polygon(polygon, TRgb{ColorByte(c.a), ColorByte(c.b), ColorByte(c.c)});
+        canvas.Polygon(e.Corners, TRgb{ColorByte(c.a), ColorByte(c.b), ColorByte(c.c)});
     }
 }
 

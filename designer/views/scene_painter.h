@@ -15,7 +15,9 @@ class TSzene;
 TTriangleSortMode PainterSortMode(TView view);
 
 // Draws the scene in display mode PainterWhite or PainterShaded (other modes draw nothing) with
-// the canvas's current pen as every triangle's outline.
-void PaintPainter(TCanvas& canvas, const TViewMapping& mapping, const TSzene& scene, TDisplayMode mode);
+// the canvas's current pen as every triangle's outline. Triangles that lie wholly outside the
+// clip rectangle (client pixels) are left out, as they could change nothing inside it.
+void PaintPainter(TCanvas& canvas, const TViewMapping& mapping, const TSzene& scene, TDisplayMode mode,
+                  const TRect& clip);
 
 } // namespace ot

@@ -835,12 +835,6 @@ void TWindow::SetCursor(std::string_view artwork, TPoint hotSpot) {
         P->Client->setCursor(QCursor(picture, hotSpot.X, hotSpot.Y));
 }
 
-TPoint TWindow::ClientToScreen(TPoint p) const {
-    if (!P->Client) return p;
-    const QPoint q = P->Client->mapToGlobal(QPoint(p.X, p.Y));
-    return {q.x(), q.y()};
-}
-
 TPoint TWindow::CursorPos() const {
     if (!P->Client) return {};
     QPoint p = P->Client->mapFromGlobal(QCursor::pos());

@@ -175,8 +175,6 @@ public:
     // when the artwork is unknown.
     void SetCursor(std::string_view artwork, TPoint hotSpot);
     TPoint CursorPos() const; // in client coordinates
-    // A client point on the screen.
-    TPoint ClientToScreen(TPoint p) const;
 
     // ---- other events
     virtual void Resized(int width, int height) { (void)width, (void)height; }

@@ -1,5 +1,6 @@
 #include "resources/common/common_resources.h"
 #include "resources/scenova/scenova_resources.h"
+#include "resources/views/views_resources.h"
 
 #include <algorithm>
 #include <array>
@@ -111,6 +112,7 @@ const TDialogDef& AboutDialogDef() {
 
 void RegisterArtwork() {
     RegisterCommonArtwork();
+    RegisterViewsArtwork();
     Register_ot_res_scenova_Artwork();
 }
 

@@ -68,6 +68,10 @@ inline constexpr TCommandId ZoomArea{187};
 inline constexpr TCommandId Dimension3D{120};
 inline constexpr TCommandId Dimension2D{128};
 inline constexpr TCommandId ToOrigin{132};
+// No menu or button issues these three; the views answer them.
+inline constexpr TCommandId MouseMode3{188};
+inline constexpr TCommandId ScaleAboutCentre{222};
+inline constexpr TCommandId ScaleAboutAnchor{223};
 
 // ---- group buttons of the bars (each opens a popup of alternatives)
 inline constexpr TCommandId ViewGroup{115};

@@ -2,6 +2,7 @@
 #include "resources/scenova/new_body_resources.h"
 #include "resources/scenova/scenova_resources.h"
 #include "resources/shell/shell_resources.h"
+#include "resources/views/views_resources.h"
 
 namespace ot::scenova {
 
@@ -9,6 +10,7 @@ TStringTable Strings() {
     TStringTable table = CommonStrings();
     table.Merge(ShellStrings());
     table.Merge(NewBodyStrings());
+    table.Merge(ViewsStrings());
     table.Merge({
         // The menu help's texts.
         {0, "Open and close files"},
