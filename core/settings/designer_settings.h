@@ -11,7 +11,12 @@ namespace ot {
 // How lights and the camera move, with the command ids of the two modes: in Pivot mode a moved
 // light or camera takes its hierarchy descendants along. The views' commands 222 and 223 store
 // the two scaling flavours of their transform frame in the same field; those are not written back.
-enum class TMarkierungsweise : std::int16_t { Standard = 171, Pivot = 191, ScaleAboutCentre = 222, ScaleAboutAnchor = 223 };
+enum class TMarkierungsweise : std::int16_t {
+    Standard = 171,
+    Pivot = 191,
+    ScaleAboutCentre = 222,
+    ScaleAboutAnchor = 223
+};
 
 class TDesignerSettings : public TProgramSettings {
 public:

@@ -6,7 +6,8 @@ namespace ot {
 
 TVektor2D TGitterOptionen::Steps(TGridKind kind) const {
     if (kind == TGridKind::Coarse) return {static_cast<double>(SpacingH), static_cast<double>(SpacingV)};
-    return {static_cast<double>(SpacingH) / (SubdivisionsH + 1), static_cast<double>(SpacingV) / (SubdivisionsV + 1)};
+    return {static_cast<double>(SpacingH) / (SubdivisionsH + 1),
+            static_cast<double>(SpacingV) / (SubdivisionsV + 1)};
 }
 
 TVektor2D TGitterOptionen::SnapPoint(const TVektor2D& p, TGridKind kind) const {

@@ -19,10 +19,10 @@ struct TGitterOptionen {
 
     std::int16_t SpacingH = DefaultSpacing, SpacingV = DefaultSpacing;
     std::int16_t SubdivisionsH = DefaultSubdivisions, SubdivisionsV = DefaultSubdivisions;
-    TPoint Cross;             // client position of the snap cross last drawn
-    bool CrossDrawn = false;  // the snap cross is on the screen
-    bool Snap = false;        // "Gitter aktiv": mouse positions snap to the fine grid
-    bool Show = true;         // "Gitter anzeigen": coarse points drawn as dots while Snap is on too
+    TPoint Cross;            // client position of the snap cross last drawn
+    bool CrossDrawn = false; // the snap cross is on the screen
+    bool Snap = false;       // "Gitter aktiv": mouse positions snap to the fine grid
+    bool Show = true;        // "Gitter anzeigen": coarse points drawn as dots while Snap is on too
 
     // The grid steps along u and v.
     TVektor2D Steps(TGridKind kind) const;

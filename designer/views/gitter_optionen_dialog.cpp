@@ -11,7 +11,8 @@ TGitterOptionenDialog::TGitterOptionenDialog(TWindow* parent, TGitterOptionen& g
       SpacingH(*this, SpacingHEdit, SpacingHBar, SpacingHMin, SpacingHMax, MinSpacing, MaxSpacing),
       SpacingV(*this, SpacingVEdit, SpacingVBar, SpacingVMin, SpacingVMax, MinSpacing, MaxSpacing),
       SubdivisionsH(*this, SubdivHEdit, SubdivHBar, SubdivHMin, SubdivHMax, MinSubdivisions, MaxSubdivisions),
-      SubdivisionsV(*this, SubdivVEdit, SubdivVBar, SubdivVMin, SubdivVMax, MinSubdivisions, MaxSubdivisions) {
+      SubdivisionsV(*this, SubdivVEdit, SubdivVBar, SubdivVMin, SubdivVMax, MinSubdivisions,
+                    MaxSubdivisions) {
     On(TCommandId{SnapGroup}, &TGitterOptionenDialog::SnapChanged);
 }
 

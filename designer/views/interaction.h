@@ -59,12 +59,12 @@ public:
 
 protected:
     TKooWindow& Window;
-    bool Active = false;    // in editing mode, with the palette open
-    int DragState = 0;      // 0 no drag; the tools number their kinds of drag from 1
-    TVektor2D MousePoint;   // the last mouse position of a drag, view-plane coordinates
+    bool Active = false;                     // in editing mode, with the palette open
+    int DragState = 0;                       // 0 no drag; the tools number their kinds of drag from 1
+    TVektor2D MousePoint;                    // the last mouse position of a drag, view-plane coordinates
     TViewCursor Cursor = TViewCursor::Arrow; // the cursor the tool's own one replaced
     TWindow* Palette = nullptr;              // owned by the tool that opens it
-    bool PassOn = false;    // the window is to handle the last mouse event itself
+    bool PassOn = false;                     // the window is to handle the last mouse event itself
 };
 
 } // namespace ot

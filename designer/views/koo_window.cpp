@@ -2,9 +2,9 @@
 
 #include "designer/shell/doc_commands.h"
 #include "designer/views/gitter_optionen_dialog.h"
-#include "resources/scenova/scenova_commands.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/string_table.h"
+#include "resources/scenova/scenova_commands.h"
 #include "resources/views/views_resources.h"
 
 #include <algorithm>
@@ -81,10 +81,17 @@ TKooWindow::~TKooWindow() = default;
 
 void TKooWindow::SetupWindow() {
     TDocWindow::SetupWindow();
+    // A new view takes most of its frame, as document windows of the desktop do.
+    if (TWindow* frame = Parent(); frame && Style() == TWindowStyle::MdiChild) {
+        const TPoint room = frame->ClientSize();
+        if (room.X > 0 && room.Y > 0) SetClientSize(room.X * DefaultShare / 4, room.Y * DefaultShare / 4);
+    }
     CenterOn(RememberedCentres[0]);
 }
 
-std::string TKooWindow::ViewName() const { return LoadString(ViewText::ViewXY + static_cast<int>(Map.View) - 1); }
+std::string TKooWindow::ViewName() const {
+    return LoadString(ViewText::ViewXY + static_cast<int>(Map.View) - 1);
+}
 
 void TKooWindow::WMSetTitle(const TRefreshTitleMsg&) { SetTitle(ViewName()); }
 
@@ -155,9 +162,7 @@ void TKooWindow::CmView3D() {
 void TKooWindow::PostZoomState() {
     TWindow* palette = GetToolPalette();
     if (!palette) return;
-    palette->PostCommand(Map.Zoom > 1.0   ? Cmd::ZoomIn
-                         : Map.Zoom == 1.0 ? Cmd::ZoomNormal
-                                           : Cmd::ZoomOut);
+    palette->PostCommand(Map.Zoom > 1.0 ? Cmd::ZoomIn : Map.Zoom == 1.0 ? Cmd::ZoomNormal : Cmd::ZoomOut);
 }
 
 void TKooWindow::ZoomAboutCentre(double zoom) {
@@ -284,7 +289,8 @@ void TKooWindow::PlacePalette(const TMouseEvent& e, const TInteraction* tool) {
     const TRect r = palette->WindowRect();
     const int w = r.Width(), h = r.Height();
     const int top = click.Y - h / 2;
-    const int left = click.X < DisplayCapabilities().Width / 2 ? click.X + PaletteGap : click.X - PaletteGap - w;
+    const int left =
+        click.X < DisplayCapabilities().Width / 2 ? click.X + PaletteGap : click.X - PaletteGap - w;
     palette->Move({left, top, left + w, top + h});
 }
 
@@ -439,7 +445,7 @@ void TKooWindow::RenderPicture() {
     ImageValid = true;
     ImageMode = DisplayMode();
     if (r.Empty()) return;
-    constexpr std::uint32_t White = 0xFFFFFF;
+    constexpr std::uint32_t White = 0xFFFFFFFFu; // opaque
     for (int y = r.Top; y < r.Bottom; ++y) std::fill(Image.Row(y) + r.Left, Image.Row(y) + r.Right, White);
     if (Grid.DotsShown()) DrawGridDots(r);
     TImagePainter painter(Image);
@@ -469,7 +475,8 @@ void TKooWindow::Paint(TSurface& surface) {
     if (BandShown) {
         // The band's outline inverted, each pixel once.
         const TPoint a = WorldToScreen(Band0), b = WorldToScreen(Band1);
-        const int l = std::min(a.X, b.X), r = std::max(a.X, b.X), t = std::min(a.Y, b.Y), bt = std::max(a.Y, b.Y);
+        const int l = std::min(a.X, b.X), r = std::max(a.X, b.X), t = std::min(a.Y, b.Y),
+                  bt = std::max(a.Y, b.Y);
         surface.InvertRect({l, t, r + 1, t + 1});
         if (bt > t) surface.InvertRect({l, bt, r + 1, bt + 1});
         if (bt > t + 1) {

@@ -37,6 +37,8 @@ public:
     static constexpr int CrossArm = 3;
     // A tool's palette keeps this distance from the click.
     static constexpr int PaletteGap = 10;
+    // A new window takes this many quarters of its frame's client area.
+    static constexpr int DefaultShare = 3;
 
     TKooWindow(TWindow* parent, TWorkspace* workspace);
     ~TKooWindow() override;
@@ -201,7 +203,7 @@ private:
     std::unique_ptr<TFrameTool> TransformFrame;
 
     TImage Image;
-    TRect Dirty;         // what the next paint renders anew; empty when the picture is current
+    TRect Dirty; // what the next paint renders anew; empty when the picture is current
     TDisplayMode ImageMode{};
     bool ImageValid = false;
 };

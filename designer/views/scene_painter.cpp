@@ -102,7 +102,8 @@ void PaintPainter(TCanvas& canvas, const TViewMapping& mapping, const TSzene& sc
             net.clear();
             for (const TDreieck& t : n.Triangles()) {
                 if (Degenerate(t)) continue;
-                TEntry& e = net.emplace_back(TEntry{TriangleSortKey(t, direction, parameters), netIndex, &t, {}});
+                TEntry& e =
+                    net.emplace_back(TEntry{TriangleSortKey(t, direction, parameters), netIndex, &t, {}});
                 for (int i = 0; i < TDreieck::CornerCount; ++i) {
                     const TVektor& p = t.Position(i);
                     e.Corners[static_cast<std::size_t>(i)] = mapping.ProjectPoint(p.a, p.b, p.c);

@@ -247,7 +247,8 @@ void TSZNWindow::Changed(TKoerper* object, TChange how) {
     if (!object) return;
     if (how != TChange::OwnTransform && how != TChange::OwnTransformExpanded) Marking.Refresh();
     if (how != TChange::ThisOnly && how != TChange::OwnTransformExpanded) {
-        const TChange inner = how == TChange::OwnTransform ? TChange::OwnTransformExpanded : TChange::ThisOnly;
+        const TChange inner =
+            how == TChange::OwnTransform ? TChange::OwnTransformExpanded : TChange::ThisOnly;
         for (TKoerper* d : object->Descendants()) Changed(d, inner);
     }
     if (IsSceneBody(object)) {
@@ -524,7 +525,8 @@ void TSZNWindow::CmEdit() {
     if (InAnimationMode() || !Marking.HasMarks()) return;
     const std::vector<TKoerper*> marked = Marking.Bodies();
     for (TKoerper* body : marked)
-        if (auto* mesh = dynamic_cast<TNetzKoerper*>(body); mesh && Workspace()) Workspace()->OpenMeshEditor(*mesh);
+        if (auto* mesh = dynamic_cast<TNetzKoerper*>(body); mesh && Workspace())
+            Workspace()->OpenMeshEditor(*mesh);
     Marking.Clear();
     UpdateMarkingCommands();
     UpdateClipboardCommands();

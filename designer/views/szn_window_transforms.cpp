@@ -119,8 +119,7 @@ void TSZNWindow::CmMove() {
     for (TKoerper* body : std::vector<TKoerper*>(Marking.Bodies())) {
         TWaitCursor wait;
         BeforeChange(*body, TSpan::BodyOnly);
-        if (!animation)
-            body->TranslateSelf(d.a, d.b, d.c);
+        if (!animation) body->TranslateSelf(d.a, d.b, d.c);
         // As the event replays: the body with its descendants.
         else if (Workspace()->RecordTranslation(*body, d))
             body->Translate(d.a, d.b, d.c, true);
@@ -144,8 +143,7 @@ void TSZNWindow::CmRotate() {
     for (TKoerper* body : std::vector<TKoerper*>(Marking.Bodies())) {
         TWaitCursor wait;
         BeforeChange(*body, TSpan::BodyOnly);
-        if (!animation)
-            body->RotateSelfAbout(r.a, r.b, r.c, pivot);
+        if (!animation) body->RotateSelfAbout(r.a, r.b, r.c, pivot);
         // As the event replays: about the body's own origin, with its descendants.
         else if (Workspace()->RecordRotation(*body, r.a, r.b, r.c))
             body->RotateInPlace(r.a, r.b, r.c, true);
@@ -220,10 +218,10 @@ void TSZNWindow::Scale(double fu, double fv, double fdepth, bool aboutCentre, co
         const TVektor b = BoxCentre(*body);
         BeforeChange(*body, HookSpan());
         // About the group's centre, or every body's centre away from the fixed corner.
-        const TVektor d = aboutCentre
-                              ? TVektor{(1 - s.a) * (c.a - b.a), (1 - s.b) * (c.b - b.b), (1 - s.c) * (c.c - b.c)}
-                              : TVektor{(s.a - 1) * (b.a - anchor.a), (s.b - 1) * (b.b - anchor.b),
-                                        (s.c - 1) * (b.c - anchor.c)};
+        const TVektor d =
+            aboutCentre ? TVektor{(1 - s.a) * (c.a - b.a), (1 - s.b) * (c.b - b.b), (1 - s.c) * (c.c - b.c)}
+                        : TVektor{(s.a - 1) * (b.a - anchor.a), (s.b - 1) * (b.b - anchor.b),
+                                  (s.c - 1) * (b.c - anchor.c)};
         if (!animation || Workspace()->RecordScaling(*body, s.a, s.b, s.c)) {
             body->Scale(s.a, s.b, s.c, children);
             if (d.Length() > FactorFloor) body->Translate(d.a, d.b, d.c, children);

@@ -16,7 +16,8 @@ TControlDef Slider(int edit, int bar, int minLabel, int maxLabel) {
 
 TControlDef SliderPair(const char* title, int firstEdit, int secondEdit) {
     return Group(-1, title,
-                 {Grid({Row({Label(-1, "&Horizontal:"), Slider(firstEdit, firstEdit + 1, firstEdit + 2, firstEdit + 3)}),
+                 {Grid({Row({Label(-1, "&Horizontal:"),
+                             Slider(firstEdit, firstEdit + 1, firstEdit + 2, firstEdit + 3)}),
                         Row({Label(-1, "&Vertikal:"),
                              Slider(secondEdit, secondEdit + 1, secondEdit + 2, secondEdit + 3)})})});
 }
