@@ -40,6 +40,11 @@ void THierarchyNode::RemoveChild(THierarchyNode* child) {
     if (it != Children.end()) Children.erase(it);
 }
 
+void THierarchyNode::Detach() {
+    if (ParentNode) ParentNode->RemoveChild(this);
+    ParentNode = nullptr;
+}
+
 THierarchyNode* THierarchyNode::ChildAt(int i) const {
     if (i < 1 || static_cast<std::size_t>(i) > Children.size()) return nullptr;
     return Children[static_cast<std::size_t>(i - 1)];

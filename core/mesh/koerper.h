@@ -41,6 +41,8 @@ public:
     // False (nothing changes) for a null child, this node itself or one of its ancestors.
     bool AddChild(THierarchyNode* child);
     void RemoveChild(THierarchyNode* child);
+    // Leaves its parent's children and becomes a root; its own children stay with it.
+    void Detach();
     // The i-th child, 1-based; null when out of range.
     THierarchyNode* ChildAt(int i) const;
     std::size_t ChildCount() const { return Children.size(); }

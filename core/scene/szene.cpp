@@ -83,6 +83,17 @@ void TSzene::DeleteBody(TKoerper* body) {
         }
 }
 
+void TSzene::DeleteLight(TKoerper* light, const std::function<void(TKoerper&)>& deleting) {
+    if (!light) return;
+    for (TKoerper& l : Lights)
+        if (&l == light) {
+            std::unique_ptr<TKoerper> gone = Lights.Unlink(light);
+            if (deleting) deleting(*gone);
+            DeleteAnimation(*gone);
+            return;
+        }
+}
+
 TKoerper* TSzene::FindBody(std::string_view name) {
     for (TKoerper& b : Bodies)
         if (b.Name == name) return &b;

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -69,6 +70,10 @@ public:
     void AddBody(std::unique_ptr<TKoerper> body);
     // Unlinks and deletes a body of the body chain, with its events; its children go to its parent.
     void DeleteBody(TKoerper* body);
+    // Unlinks a light of the light chain, lets `deleting` see it once it is no longer in the
+    // scene (windows drop what points to it), then deletes it with its events; its children go
+    // to its parent.
+    void DeleteLight(TKoerper* light, const std::function<void(TKoerper&)>& deleting = {});
     TKoerper* FindBody(std::string_view name);
     TKoerper* FindObject(std::string_view name);
     // Object n: bodies 1..B, lights B+1..B+L, the camera B+L+1; null outside.

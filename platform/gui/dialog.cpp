@@ -11,10 +11,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace ot {
@@ -23,6 +25,22 @@ namespace {
 // The size of a message picture on screen: the 24 x 24 artwork at twice its grid.
 constexpr int PictureSize = 48;
 constexpr int DialogMargin = 11;
+// Room in a title bar beside the caption: the window's icon and its three buttons.
+constexpr int TitleBarAllowance = 120;
+
+// The dialog is at least as wide as its caption needs, so the title bar shows it whole: the
+// strut at the end of its layout (an empty item, which takes no spacing) gets that width.
+void FitCaption(QDialog& w) {
+    auto* top = qobject_cast<QBoxLayout*>(w.layout());
+    QLayoutItem* last = top && top->count() > 0 ? top->itemAt(top->count() - 1) : nullptr;
+    QSpacerItem* strut = last ? last->spacerItem() : nullptr;
+    if (!strut) return;
+    QFont font = w.font();
+    font.setBold(true);
+    int need = QFontMetrics(font).horizontalAdvance(w.windowTitle()) + TitleBarAllowance - 2 * DialogMargin;
+    strut->changeSize(need, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    top->invalidate();
+}
 
 Qt::Alignment ToQtAlign(TAlign a) {
     switch (a) {
@@ -93,6 +111,10 @@ public:
             label->setWordWrap(def.WordWrap);
             label->setAlignment(ToQtAlign(def.Align) | (def.WordWrap ? Qt::AlignTop : Qt::Alignment{}));
             label->setTextFormat(Qt::PlainText);
+            if (def.Framed) {
+                label->setFrameShape(QFrame::Box);
+                label->setFrameShadow(QFrame::Plain);
+            }
             if (def.Text.find('&') != std::string::npos) PendingBuddy = label;
             Place(def, label, layout);
             return;
@@ -155,7 +177,9 @@ public:
         }
         case TControlKind::ListBox: {
             auto* list = new QListWidget(parent);
-            Fire(def.Id, groupId, list, &QListWidget::currentRowChanged);
+            // What counts is the selection: the focus alone marks an entry without choosing it.
+            list->setSelectionMode(QAbstractItemView::SingleSelection);
+            Fire(def.Id, groupId, list, &QListWidget::itemSelectionChanged);
             Place(def, list, layout);
             Focusable(list);
             return;
@@ -245,6 +269,7 @@ TDialog::TDialog(TWindow* parent, const TDialogDef& def)
     top->setSizeConstraint(QLayout::SetMinimumSize);
     TBuilder builder(*this, p, *w);
     builder.Build(def.Body, top, w, -1);
+    top->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed));
     p.Outer = w;
     On(TCommandId{IdOk}, &TDialog::Ok);
     On(TCommandId{IdCancel}, &TDialog::Cancel);
@@ -260,6 +285,7 @@ int TDialog::Execute() {
     auto* w = qobject_cast<QDialog*>(p.Outer.data());
     if (!w) return IdCancel;
     p.Modal = true;
+    FitCaption(*w);
     w->adjustSize();
     int result = w->exec();
     p.Modal = false;
@@ -270,6 +296,7 @@ void TDialog::ShowModeless() {
     Create();
     if (auto* w = qobject_cast<QDialog*>(Internal().Outer.data())) {
         w->setModal(false);
+        FitCaption(*w);
         w->adjustSize();
         w->show();
     }
@@ -362,6 +389,16 @@ void TDialog::SetPicture(int id, std::string_view artwork) {
         l->setPixmap(RenderArtwork(artwork, l->width(), l->height()));
 }
 
+void TDialog::SetControlColors(int id, TColor background, TColor text) {
+    auto* l = Control<QLabel>(Internal(), id);
+    if (!l) return;
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::Window, QColor(background.R, background.G, background.B));
+    palette.setColor(QPalette::WindowText, QColor(text.R, text.G, text.B));
+    l->setPalette(palette);
+    l->setAutoFillBackground(true);
+}
+
 void TDialog::SetScrollRange(int id, int minimum, int maximum) {
     if (auto* s = Control<QScrollBar>(Internal(), id)) {
         QSignalBlocker block(s);
@@ -411,7 +448,10 @@ std::vector<std::string> TDialog::ListItems(int id) const {
 }
 
 int TDialog::SelectedIndex(int id) const {
-    if (auto* l = Control<QListWidget>(Internal(), id)) return l->currentRow();
+    if (auto* l = Control<QListWidget>(Internal(), id)) {
+        const auto selected = l->selectedItems();
+        return selected.empty() ? -1 : l->row(selected.front());
+    }
     if (auto* c = Control<QComboBox>(Internal(), id)) return c->currentIndex();
     return -1;
 }
@@ -420,6 +460,7 @@ void TDialog::SelectIndex(int id, int index) {
     if (auto* l = Control<QListWidget>(Internal(), id)) {
         QSignalBlocker block(l);
         l->setCurrentRow(index);
+        if (index < 0) l->clearSelection();
     } else if (auto* c = Control<QComboBox>(Internal(), id)) {
         QSignalBlocker block(c);
         c->setCurrentIndex(index);

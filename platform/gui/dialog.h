@@ -39,6 +39,8 @@ public:
     void SetFocusTo(int id);
     void SetEditLimit(int id, int chars);
     void SetPicture(int id, std::string_view artwork);
+    // Statics: the text in the text colour on a field filled with the background colour.
+    void SetControlColors(int id, TColor background, TColor text);
     // Scroll bars
     void SetScrollRange(int id, int minimum, int maximum);
     void SetScrollPos(int id, int position);

@@ -37,6 +37,7 @@ struct TControlDef {
     int MaxLength = 0;     // edits: the most characters accepted, 0 = no limit
     bool WordWrap = false; // statics: wrap at the control's width
     bool Default = false;  // buttons: pressed by Enter
+    bool Framed = false;   // statics: a thin frame around the text (a colour field)
     TAlign Align = TAlign::Left;
 
     TControlDef& Width(int chars) { return MinChars = chars, *this; }
@@ -45,6 +46,7 @@ struct TControlDef {
     TControlDef& AlignRight() { return Align = TAlign::Right, *this; }
     TControlDef& AlignCenter() { return Align = TAlign::Center, *this; }
     TControlDef& AsDefault() { return Default = true, *this; }
+    TControlDef& Frame() { return Framed = true, *this; }
 };
 
 struct TDialogDef {

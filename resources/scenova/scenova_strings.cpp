@@ -1,5 +1,6 @@
 #include "resources/common/common_resources.h"
 #include "resources/scenova/new_body_resources.h"
+#include "resources/scenova/scenova_dialogs.h"
 #include "resources/scenova/scenova_resources.h"
 #include "resources/shell/shell_resources.h"
 #include "resources/views/views_resources.h"
@@ -11,6 +12,7 @@ TStringTable Strings() {
     table.Merge(ShellStrings());
     table.Merge(NewBodyStrings());
     table.Merge(ViewsStrings());
+    table.Merge(DialogStrings());
     table.Merge({
         // The menu help's texts.
         {0, "Open and close files"},

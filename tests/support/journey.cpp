@@ -6,12 +6,14 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -190,6 +192,66 @@ bool TDialogDriver::IsChecked(int id) const {
 int TDialogDriver::ScrollPos(int id) const {
     auto* s = qobject_cast<QScrollBar*>(Control(id));
     return s ? s->value() : 0;
+}
+
+std::vector<std::string> TDialogDriver::Items(int id) const {
+    std::vector<std::string> items;
+    QWidget* w = Control(id);
+    if (auto* l = qobject_cast<QListWidget*>(w))
+        for (int i = 0; i < l->count(); ++i) items.push_back(FromQt(l->item(i)->text()));
+    else if (auto* c = qobject_cast<QComboBox*>(w))
+        for (int i = 0; i < c->count(); ++i) items.push_back(FromQt(c->itemText(i)));
+    else
+        ADD_FAILURE() << "no list " << id << " in " << Title();
+    return items;
+}
+
+int TDialogDriver::SelectedIndex(int id) const {
+    QWidget* w = Control(id);
+    if (auto* l = qobject_cast<QListWidget*>(w)) {
+        const auto selected = l->selectedItems();
+        return selected.empty() ? -1 : l->row(selected.front());
+    }
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentIndex();
+    ADD_FAILURE() << "no list " << id << " in " << Title();
+    return -1;
+}
+
+void TDialogDriver::Select(int id, int index) {
+    QWidget* w = Control(id);
+    if (w && !w->isEnabled()) ADD_FAILURE() << "list " << id << " is disabled in " << Title();
+    if (auto* l = qobject_cast<QListWidget*>(w)) {
+        QListWidgetItem* item = l->item(index);
+        if (!item) {
+            ADD_FAILURE() << "list " << id << " has no entry " << index;
+            return;
+        }
+        l->scrollToItem(item);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(item).center());
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (index < 0 || index >= c->count()) {
+            ADD_FAILURE() << "combo box " << id << " has no entry " << index;
+            return;
+        }
+        // As the user picks it from the drop-down list.
+        c->setCurrentIndex(index);
+        emit c->activated(index);
+    } else {
+        ADD_FAILURE() << "no list " << id << " in " << Title();
+    }
+}
+
+std::optional<TColor> TDialogDriver::FillColor(int id) const {
+    QWidget* w = Control(id);
+    if (!w || !w->autoFillBackground()) return std::nullopt;
+    QColor c = w->palette().color(QPalette::Window);
+    return TColor{std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())};
+}
+
+TColor TDialogDriver::TextColor(int id) const {
+    QWidget* w = Control(id);
+    QColor c = w ? w->palette().color(QPalette::WindowText) : QColor();
+    return {std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())};
 }
 
 void TDialogDriver::Fill(int id, std::string_view utf8) {

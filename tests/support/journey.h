@@ -14,6 +14,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,14 @@ public:
     bool IsVisible(int id) const;
     bool IsChecked(int id) const;
     int ScrollPos(int id) const;
+    // List and combo boxes: the entries, the selected one (-1 none), and a user's choice of one.
+    std::vector<std::string> Items(int id) const;
+    int SelectedIndex(int id) const;
+    void Select(int id, int index);
+    // Statics: the colour their field is filled with (none when it is not filled), and their
+    // text colour.
+    std::optional<TColor> FillColor(int id) const;
+    TColor TextColor(int id) const;
     // Types into an edit as a user would (the old text selected and replaced).
     void Fill(int id, std::string_view utf8);
     // Types keys into the control that has the focus, or into the edit with the id.
