@@ -90,8 +90,10 @@ void TLichtquellenDialog::ShowLight() {
 }
 
 bool TLichtquellenDialog::Refuse(int textId) {
-    ShowMessage(this, CommonText::Error, textId, StopIcon);
+    // The slider goes back first: a notice still queued from the same drag then asks nothing
+    // while the message is open.
     Slider.SetValue(static_cast<std::int16_t>(Number));
+    ShowMessage(this, CommonText::Error, textId, StopIcon);
     return false;
 }
 
@@ -101,8 +103,8 @@ bool TLichtquellenDialog::StoreLight() {
     for (int i = 0; i < 3; ++i) {
         auto v = ParseLeadingFloat(Text(PositionX + i));
         if (!v) {
-            ShowInputError(this);
             Slider.SetValue(static_cast<std::int16_t>(Number));
+            ShowInputError(this);
             return false;
         }
         xyz[std::size_t(i)] = *v;
@@ -124,6 +126,9 @@ bool TLichtquellenDialog::StoreLight() {
 
 void TLichtquellenDialog::WMNumberChanged(const TSliderChanged& m) {
     if (!SetUp || m.EditId != NumberEdit) return;
+    // A drag posts once per step: once the light shown is the one asked for, the rest ask nothing
+    // (a refused field is not refused again and again).
+    if (Current && Slider.GetValue() == Number) return;
     if (!StoreLight()) return;
     const auto lights = LightsOf(Scene);
     Number = std::clamp<int>(Slider.GetValue(), 1, static_cast<int>(lights.size()));

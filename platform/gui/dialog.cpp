@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
@@ -18,6 +19,8 @@
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace ot {
 namespace {
@@ -53,6 +56,27 @@ Qt::Alignment ToQtAlign(TAlign a) {
     }
     return Qt::AlignLeft;
 }
+
+int SelectedRow(const QListWidget& list) {
+    const auto selected = list.selectedItems();
+    return selected.empty() ? -1 : list.row(selected.front());
+}
+
+// Remembers which entry of a list was selected when a mouse press began.
+class TPressWatch : public QObject {
+public:
+    explicit TPressWatch(QListWidget* list) : QObject(list), List(list) {
+        list->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress) RowAtPress = SelectedRow(*List);
+        return false;
+    }
+    int RowAtPress = -1;
+
+private:
+    QListWidget* List;
+};
 
 class TBuilder {
 public:
@@ -180,6 +204,12 @@ public:
             // What counts is the selection: the focus alone marks an entry without choosing it.
             list->setSelectionMode(QAbstractItemView::SingleSelection);
             Fire(def.Id, groupId, list, &QListWidget::itemSelectionChanged);
+            // A click on the entry already selected chooses it again.
+            auto* watch = new TPressWatch(list);
+            Fire(def.Id, groupId, list, &QListWidget::pressed, [list, watch] {
+                int row = SelectedRow(*list);
+                return row >= 0 && row == watch->RowAtPress;
+            });
             Place(def, list, layout);
             Focusable(list);
             return;
@@ -225,12 +255,13 @@ private:
 
     // A user's change fires the control's id, then the id of its group; code's changes are
     // made under a signal blocker and fire nothing.
+    // A condition, when given, decides at each signal whether it counts.
     template <class Widget, class Signal>
-    void Fire(int id, int groupId, Widget* w, Signal signal) {
+    void Fire(int id, int groupId, Widget* w, Signal signal, std::function<bool()> when = {}) {
         if (id < 0 && groupId < 0) return;
         TDialog* dlg = &Dlg;
-        QObject::connect(w, signal, &W, [dlg, id, groupId](auto&&...) {
-            if (dlg->IsDestroyed()) return;
+        QObject::connect(w, signal, &W, [dlg, id, groupId, when](auto&&...) {
+            if (dlg->IsDestroyed() || (when && !when())) return;
             TBusyGuard busy(*dlg);
             if (id >= 0) dlg->CommandArrived(TCommandId{id});
             if (groupId >= 0 && groupId != id && !dlg->IsDestroyed())
@@ -448,10 +479,7 @@ std::vector<std::string> TDialog::ListItems(int id) const {
 }
 
 int TDialog::SelectedIndex(int id) const {
-    if (auto* l = Control<QListWidget>(Internal(), id)) {
-        const auto selected = l->selectedItems();
-        return selected.empty() ? -1 : l->row(selected.front());
-    }
+    if (auto* l = Control<QListWidget>(Internal(), id)) return SelectedRow(*l);
     if (auto* c = Control<QComboBox>(Internal(), id)) return c->currentIndex();
     return -1;
 }
