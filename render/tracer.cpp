@@ -180,7 +180,6 @@ void TTracer::ShadeMesh(const TRay& ray, THitInfo& hit, const TKoerper& body, st
             if (light.RangeLimit && dist > light.Range) continue;
             L.Normalize();
             if (light.Spot && Angle(-L, light.Direction) > light.BeamAngle) continue;
-            if (Shadows && !LightVisible(hit.Point, L, dist)) continue;
             TVektor R = Reflect(n, L);
             const TVektor C = light.Color;
             const TVektor F = s.FocusColor * FocusScale;
@@ -193,19 +192,24 @@ void TTracer::ShadeMesh(const TRay& ray, THitInfo& hit, const TKoerper& body, st
             }
             auto channel = [&](double TVektor::*c) {
                 if (specular && s.Diffuse)
-                    acc.*c += (std::pow(cs, F.*c + SpecularOffset) * S.*c + D.*c * cd) * C.*c;
-                else if (specular)
-                    acc.*c += std::pow(cs, F.*c + SpecularOffset) * S.*c * C.*c;
-                else if (s.Diffuse)
-                    acc.*c += D.*c * cd * C.*c;
+                    return (std::pow(cs, F.*c + SpecularOffset) * S.*c + D.*c * cd) * C.*c;
+                if (specular) return std::pow(cs, F.*c + SpecularOffset) * S.*c * C.*c;
+                return D.*c * cd * C.*c;
             };
-            channel(&TVektor::a);
-            channel(&TVektor::b);
-            channel(&TVektor::c);
-            if (s.Texture && s.TextureMapping) {
-                TVektor X = s.TextureMapping->TextureColorAt(hit.Point, hit.Normal);
-                acc += Mul(Mul(s.TextureColor, X), C);
-            }
+            const bool shaded = specular || s.Diffuse;
+            const TVektor term =
+                shaded ? TVektor(channel(&TVektor::a), channel(&TVektor::b), channel(&TVektor::c))
+                       : TVektor();
+            const bool textured = s.Texture && s.TextureMapping;
+            const TVektor texel =
+                textured
+                    ? Mul(Mul(s.TextureColor, s.TextureMapping->TextureColorAt(hit.Point, hit.Normal)), C)
+                    : TVektor();
+            // A light that would add nothing needs no shadow ray: seen or not, the colour stays.
+            if (term == TVektor() && texel == TVektor()) continue;
+            if (Shadows && !LightVisible(hit.Point, L, dist)) continue;
+            if (shaded) acc += term;
+            if (textured) acc += texel;
         }
     }
 
