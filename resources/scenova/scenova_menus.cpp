@@ -214,8 +214,9 @@ TMenuDef CameraWindowMenu() {
                                                              Item(Cmd::CameraRight, "&Rechts")}),
                                    MenuPopup("&Vertikal",
                                              {Item(Cmd::CameraUp, "&Oben"), Item(Cmd::CameraDown, "&Unten")}),
-                                   MenuPopup("&Zoom", {Item(Cmd::CameraZoomIn, "Zoom &in"),
-                                                       Item(Cmd::CameraZoomOut, "Zoom &out")}),
+                                   // 183 backs away from the point looked at, 184 approaches it.
+                                   MenuPopup("&Zoom", {Item(Cmd::CameraZoomOut, "Zoom &in"),
+                                                       Item(Cmd::CameraZoomIn, "Zoom &out")}),
                                    MenuPopup("Schwenken", {Item(Cmd::CameraPanLeft, "Nach &links"),
                                                            Item(Cmd::CameraPanRight, "Nach &rechts")})})}),
         MenuPopup("&Beleuchtung", {Item(Cmd::AmbientLight, "&Ambientes Licht / Hintergrund"),
