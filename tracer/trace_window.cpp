@@ -175,13 +175,21 @@ void TTraceWindow::WMRenderStopped(const TRenderStoppedMsg&) { StopFlag = true; 
 void TTraceWindow::OpenStatus() {
     Status = std::make_unique<TStatusDialog>(this);
     Status->ShowModeless();
+    // The keys stay with the window, so that its menu (Stop) is reached by its letters.
+    Show();
 }
 
 void TTraceWindow::SetStatusText(const std::string& text) {
-    if (Status) Status->SetText(text);
+    // The job reports after every row; the dialog is drawn anew only when its text changes.
+    if (!Status || text == StatusText) return;
+    StatusText = text;
+    Status->SetText(text);
 }
 
-void TTraceWindow::CloseStatus() { Status.reset(); }
+void TTraceWindow::CloseStatus() {
+    Status.reset();
+    StatusText.clear();
+}
 
 bool TTraceWindow::PumpMessage() {
     TApplication::Instance().PumpMessages();

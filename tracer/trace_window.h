@@ -93,6 +93,7 @@ protected:
 
 private:
     std::unique_ptr<TStatusDialog> Status;
+    std::string StatusText;
 };
 
 } // namespace ot
