@@ -45,7 +45,8 @@ protected:
         Dir = J.TempDir();
         // No real WIN.INI is touched.
         ::setenv("XDG_CONFIG_HOME", (Dir / "config").c_str(), 1);
-        Scenes = Dir / "Meine Szenen";
+        // Blanks and shell characters are part of the path, nothing more.
+        Scenes = Dir / "Meine Szenen & $(Bilder); 'alt'";
         fs::create_directories(Scenes);
         for (const char* name : {"stillleben.szn", "stillleben.scr"})
             fs::copy_file(DataDir / name, Scenes / name);
@@ -248,6 +249,34 @@ TEST_F(LumidracJourney, RendersTheAnimationIntoAnAvi) {
         frames.emplace(video->begin() + std::ptrdiff_t(i * frameBytes),
                        video->begin() + std::ptrdiff_t((i + 1) * frameBytes));
     EXPECT_EQ(frames.size(), 10u) << "every frame shows the scene moved on";
+}
+
+TEST_F(LumidracJourney, AFailedFrameOrVideoEndsTheAnimationWithoutCompletion) {
+    auto& w = Start();
+    Open(w, Scenes / "stillleben.szn");
+    ASSERT_TRUE(w.LoadScript(Scenes / "stillleben.scr"));
+    // Renders the animation; the one message that follows is the write error.
+    auto render = [&] {
+        J.Expect("Animation", [&](TDialogDriver& d) {
+            d.Fill(131, "80");
+            d.Fill(132, "60");
+            J.ExpectMessage("Fehler", "Fehler beim Schreiben (evtl. voller Datenträger)!");
+            d.Click(1);
+        });
+        J.Menu(w, {"Rendering", "Start", "Rendere Animation"});
+        EXPECT_TRUE(J.AllExpectationsMet());
+        EXPECT_EQ(w.LoadedScene()->CurrentFrame, 0);
+    };
+
+    // No frame can be stored: the first failure is told once and ends the animation.
+    fs::create_directories(Scenes / "stillleben.bmp" / "belegt");
+    render();
+    EXPECT_FALSE(fs::exists(Scenes / "stillleben.avi"));
+    fs::remove_all(Scenes / "stillleben.bmp");
+
+    // The video cannot take its place: told, and no completion either.
+    fs::create_directories(Scenes / "stillleben.avi" / "belegt");
+    render();
 }
 
 TEST_F(LumidracJourney, StopEndsARenderAndClosingWaits) {

@@ -192,6 +192,16 @@ TEST_F(TracerTest, WindowFollowsSceneAndScript) {
     EXPECT_FALSE(Enabled(w, Cmd::RenderAnimation));
     EXPECT_FALSE(Enabled(w, Cmd::Stop));
 
+    // Paths of any length.
+    fs::path deep = Dir;
+    for (int i = 0; i < 8; ++i) deep /= std::string(40, char('a' + i));
+    fs::create_directories(deep);
+    auto longScene = WriteScene(deep / "lang.szn", 320, 200);
+    ASSERT_GT(longScene.string().size(), 300u);
+    ASSERT_TRUE(w.LoadScene(longScene));
+    EXPECT_EQ(w.Title(), "Lumidrac [" + longScene.string() + "]");
+    EXPECT_EQ(w.AviPath(), deep / "lang.avi");
+
     // A camera size the renderer cannot make does not reach the settings.
     ASSERT_TRUE(w.LoadScene(WriteScene(Dir / "riesig.szn", 1000, 50)));
     EXPECT_EQ(w.Settings().ResolutionX, 320);
