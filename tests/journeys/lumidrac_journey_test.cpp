@@ -398,6 +398,15 @@ TEST_F(LumidracJourney, DamagedFilesAreReported) {
     EXPECT_TRUE(J.AllExpectationsMet());
     J.Settle(50);
     EXPECT_FALSE(fs::exists(Dir / "args"));
+
+    // A viewer that cannot be found is reported after the completion; the picture stays.
+    fs::remove_all(Scenes / "stillleben.bmp");
+    w.Settings().Bitmapviewer = "gibt-es-nicht.exe";
+    J.ExpectMessage("Lumidrac", "Bildberechnung fertig!");
+    J.ExpectMessage("Fehler", "Applikation kann nicht gestartet werden!");
+    J.Menu(w, {"Rendering", "Start", "Rendere Szene"});
+    EXPECT_TRUE(J.AllExpectationsMet());
+    EXPECT_TRUE(fs::exists(Scenes / "stillleben.bmp"));
 }
 
 TEST_F(LumidracJourney, EveryMenuWorksByItsMnemonicsAndTheInfoDialogsOpen) {
