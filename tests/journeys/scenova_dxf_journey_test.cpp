@@ -1,5 +1,5 @@
 // Scenova's DXF exchange as a user meets it: a drawing imported from the menu with its progress
-// shown, the bodies seen in the scene window, the project saved and reopened, the scene exported
+// shown, the body seen in the scene window, the project saved and reopened, the scene exported
 // and read back; damaged and truncated drawings told with their messages.
 
 #include "core/dialogs/platform_hosts.h"
@@ -7,7 +7,6 @@
 #include "core/scene/szene.h"
 #include "designer/app/designer_app.h"
 #include "designer/dxf/dxf_import.h"
-#include "designer/shell/doc_window.h"
 #include "designer/shell/main_window.h"
 #include "platform/gui/string_table.h"
 #include "resources/scenova/scenova_resources.h"
@@ -23,7 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <set>
 
 namespace ot {
 namespace {
@@ -36,20 +34,15 @@ using test::TPaintedTexts;
 const std::filesystem::path ModelFolder = "/usr/share/assimp/models/DXF";
 constexpr std::size_t EggTriangles = 528;
 
-// Stands in for the scene window while the designer has none: it reports the scene mode as a
-// scene window does and notes the bodies it is told to show.
-class TStandInSceneWindow : public TDocWindow {
-public:
-    explicit TStandInSceneWindow(TMainWindow& frame) : TDocWindow(&frame, "Szene", true, &frame) {
-        On<TObjectChangingMsg>(&TStandInSceneWindow::Shown);
-    }
-    void Activated(bool active) override {
-        Workspace()->SetWindowMode(active ? TWindowMode::Scene : TWindowMode::None);
-        TDocWindow::Activated(active);
-    }
-    void Shown(const TObjectChangingMsg& m) { Bodies.insert(m.Object); }
-    std::set<const TKoerper*> Bodies;
-};
+// The smallest rectangle around the pixels in which the two pictures differ; empty when none do.
+QRect Changed(const QImage& a, const QImage& b) {
+    QRect box;
+    if (a.size() != b.size()) return QRect(QPoint(0, 0), a.size());
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
+    return box;
+}
 
 std::size_t Triangles(const TSzene& scene) {
     std::size_t n = 0;
@@ -71,16 +64,7 @@ protected:
         SetProgramStrings(Strings());
         RegisterArtwork();
         Dir = J.TempDir();
-        TMainWindowParts parts = DesignerParts();
-        if (!parts.SceneWindow)
-            parts.SceneWindow = [this](TMainWindow& frame, TSzene&) -> TWindow* {
-                auto& w = MakeWindow<TStandInSceneWindow>(frame);
-                StandIn = &w;
-                w.Show();
-                frame.ActivateChild(w);
-                return &w;
-            };
-        Frame = &MakeWindow<TMainWindow>(ProgramName, Settings, Dir / "WIN.INI", parts);
+        Frame = &MakeWindow<TMainWindow>(ProgramName, Settings, Dir / "WIN.INI", DesignerParts());
         J.Show(*Frame);
         Egg = ModelFolder / "PinkEggFromLW.dxf";
         ASSERT_TRUE(std::filesystem::exists(Egg)) << "run scripts/install-deps";
@@ -110,12 +94,14 @@ protected:
     TJourney J;
     std::filesystem::path Dir, Egg;
     TMainWindow* Frame = nullptr;
-    TStandInSceneWindow* StandIn = nullptr;
 };
 
 TEST_F(ScenovaDxfJourney, ImportSeeSaveReopenExport) {
     NewProject();
     ASSERT_TRUE(SceneWindow());
+    // The egg is a few units tall: the view is zoomed in as far as it goes.
+    for (int i = 0; i < 4; ++i) J.Menu(*Frame, {"Fenster", "Vergrößerung", "Vergrößern"});
+    J.Settle(50);
     const QImage empty = J.Grab(*SceneWindow());
     EXPECT_FALSE(Frame->IsModified());
 
@@ -142,10 +128,11 @@ TEST_F(ScenovaDxfJourney, ImportSeeSaveReopenExport) {
     EXPECT_EQ(body.Name, "0 1");
     EXPECT_EQ(Triangles(*scene), EggTriangles);
     EXPECT_TRUE(Frame->IsModified());
-    if (StandIn)
-        EXPECT_TRUE(StandIn->Bodies.contains(&body)) << "the scene window is told of the new body";
-    else
-        EXPECT_NE(J.Grab(*SceneWindow()), empty) << "the scene window shows the body";
+    J.Settle(50);
+    const QRect drawn = Changed(J.Grab(*SceneWindow()), empty);
+    EXPECT_GT(drawn.width(), 20) << "the scene window shows the body";
+    EXPECT_GT(drawn.height(), 20);
+    EXPECT_TRUE(drawn.contains(QRect(QPoint(0, 0), empty.size()).center())) << "in the middle of the view";
 
     // Saved under a name without extension, closed, and opened again.
     J.Expect("Datei speichern als", [this](TDialogDriver& d) { d.TypePath(Dir / "ei"); });
