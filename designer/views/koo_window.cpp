@@ -77,7 +77,7 @@ TKooWindow::TKooWindow(TWindow* parent, TWorkspace* workspace)
         OnCommand(doc_cmd::Of(mode), [this, mode] { SelectDisplayMode(mode); });
 }
 
-TKooWindow::~TKooWindow() = default;
+TKooWindow::~TKooWindow() { DeleteFrame(); }
 
 void TKooWindow::SetupWindow() {
     TDocWindow::SetupWindow();

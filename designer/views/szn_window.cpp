@@ -6,6 +6,7 @@
 #include "core/mesh/netz_koerper.h"
 #include "core/scene/lichtquelle.h"
 #include "core/scene/szene.h"
+#include "designer/shell/koerper_hierarchie_dialog.h"
 #include "designer/shell/koerper_liste.h"
 #include "designer/views/scene_painter.h"
 #include "platform/gui/string_table.h"
@@ -74,6 +75,7 @@ TSZNWindow::TSZNWindow(TWindow* parent, TWorkspace* workspace, TSzene& scene, TD
     OnCommand(Cmd::ViewXY, [this] { CmViewHere(TView::XY); });
     OnCommand(Cmd::ViewYZ, [this] { CmViewHere(TView::YZ); });
     OnCommand(Cmd::ViewXZ, [this] { CmViewHere(TView::XZ); });
+    On(Cmd::BodyHierarchy, &TSZNWindow::CmHierarchy);
     On(Cmd::Dimension3D, &TSZNWindow::CmView3DHere);
     On(Cmd::Edit, &TSZNWindow::CmEdit);
     On(Cmd::Delete, &TSZNWindow::CmDelete);
@@ -519,7 +521,13 @@ bool TSZNWindow::RubberBandDone(double x0, double y0, double x1, double y1) {
     return true;
 }
 
-// ---- edit and delete
+// ---- hierarchy, edit and delete
+
+void TSZNWindow::CmHierarchy() {
+    TKoerperHierarchieDialog(this, SceneRef).Execute();
+    // The dialog changes the hierarchy as the user goes; its result tells nothing.
+    SetModified();
+}
 
 void TSZNWindow::CmEdit() {
     if (InAnimationMode() || !Marking.HasMarks()) return;

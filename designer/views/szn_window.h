@@ -86,6 +86,7 @@ public:
     TRect ScreenRect(const TKoerper& body) const;
 
     // ---- commands, callable from code
+    void CmHierarchy();
     void CmEdit();
     void CmDelete();
     void CmMove();
