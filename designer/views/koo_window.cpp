@@ -48,8 +48,8 @@ TCommandId ViewCommand(TView view) {
 
 } // namespace
 
-TKooWindow::TKooWindow(TWindow* parent, TWorkspace* workspace)
-    : TDocWindow(parent, InitialTitle, true, workspace) {
+TKooWindow::TKooWindow(TWindow* parent, TWorkspace* workspace, TWindowStyle style)
+    : TDocWindow(parent, InitialTitle, true, workspace, style) {
     SetTitle(ViewName());
     SetScrollBars(true, true);
     for (TScrollAxis axis : {TScrollAxis::Horizontal, TScrollAxis::Vertical}) {
