@@ -2,6 +2,7 @@
 #include "resources/scenova/new_body_resources.h"
 #include "resources/scenova/scenova_dialogs.h"
 #include "resources/scenova/scenova_resources.h"
+#include "resources/scenova/tool_resources.h"
 #include "resources/shell/shell_resources.h"
 #include "resources/views/views_resources.h"
 
@@ -13,6 +14,7 @@ TStringTable Strings() {
     table.Merge(NewBodyStrings());
     table.Merge(ViewsStrings());
     table.Merge(DialogStrings());
+    table.Merge(ToolStrings());
     table.Merge({
         // The menu help's texts.
         {0, "Open and close files"},

@@ -1,0 +1,230 @@
+#include "designer/views/light_interaction.h"
+
+#include "core/scene/lichtquelle.h"
+#include "designer/shell/tool_bars.h"
+#include "designer/views/koo_window.h"
+#include "designer/views/tool_hints.h"
+#include "designer/views/tool_support.h"
+#include "platform/gui/string_table.h"
+#include "resources/scenova/scenova_commands.h"
+#include "resources/scenova/tool_resources.h"
+
+#include <cmath>
+
+namespace ot {
+namespace {
+
+namespace Cmd = scenova::Cmd;
+namespace Text = scenova::ToolText;
+// The position mark: a circle and a small cross, in pixels around the position.
+constexpr int MarkRadius = 4, CrossArm = 2;
+constexpr double DegreesPerRadian = 180.0 / geom::Pi;
+
+int HoverText(TLightDrag d) {
+    switch (d) {
+    case TLightDrag::Position:
+        return Text::LightPositionHint;
+    case TLightDrag::Reference:
+        return Text::LightReferenceHint;
+    case TLightDrag::Range:
+        return Text::RangeHint;
+    case TLightDrag::BeamMinus:
+    case TLightDrag::BeamPlus:
+        return Text::BeamHint;
+    case TLightDrag::None:
+        break;
+    }
+    return 0;
+}
+
+// The signed angle from one view-plane vector to another, in (-pi, pi].
+double SignedAngle(const TVektor2D& from, const TVektor2D& to) {
+    return std::atan2(from.a * to.b - from.b * to.a, from.a * to.a + from.b * to.b);
+}
+
+} // namespace
+
+TLightInteraction::TLightInteraction(TSzene& scene, TLichtquelle& light, TKooWindow& window)
+    : TInteraction(window), Scene(scene), Handle(light) {}
+
+TLightInteraction::~TLightInteraction() { ClosePalette(Window, Palette); }
+
+bool TLightInteraction::HitsMark(TPoint client) const {
+    return HitsHandlePoint(Window.ScreenToWorld(client), Handle.Points(Window.View()).Position,
+                           Window.Zoom());
+}
+
+void TLightInteraction::Activate(const TMouseEvent& e) {
+    PassOn = true;
+    if (Active || !HitsMark(e.Pos)) return;
+    Active = true;
+    PassOn = false;
+    auto& bar = MakeWindow<TLightEditorBar>(&Window, "", false);
+    Palette = &bar;
+    bar.Show();
+    bar.PostCommand(Light().RangeLimit ? Cmd::RangeLimitOn : Cmd::RangeLimitOff);
+    bar.PostCommand(Light().Spot ? Cmd::SpotLight : Cmd::PointLight);
+    bar.SetListener(this);
+    Window.RedrawTools();
+}
+
+void TLightInteraction::Command(TCommandId id) {
+    if (TWindow* p = LivePalette(Window, Palette)) p->PostCommand(id);
+    TLichtquelle& light = Light();
+    if (id == Cmd::RangeLimitOn || id == Cmd::RangeLimitOff) {
+        light.RangeLimit = id == Cmd::RangeLimitOn;
+        MarkEdited(Window);
+        Window.RedrawTools();
+    } else if (id == Cmd::SpotLight || id == Cmd::PointLight) {
+        light.Spot = id == Cmd::SpotLight;
+        MarkEdited(Window);
+        Window.RedrawTools();
+    } else if (id == Cmd::LightParameters) {
+        // The lights dialog runs from the main window, which then has every view build its light
+        // handles anew, this one included; so it runs after this command has returned.
+        if (TWorkspace* ws = Window.Workspace()) ws->Frame().PostCommand(Cmd::Lights);
+    } else if (id == EndCommand) {
+        Active = false;
+        Dragging = TLightDrag::None;
+        ClosePalette(Window, Palette);
+        Window.RedrawTools();
+        Window.Send(TToolEndedMsg{});
+    }
+}
+
+void TLightInteraction::LButtonDown(const TMouseEvent& e) {
+    PassOn = false;
+    if (!Active) return;
+    const TVektor2D p = Window.ScreenToWorld(e.Pos);
+    Dragging = Handle.PressTarget(p, Window.Mapping());
+    if (Dragging != TLightDrag::None) {
+        PressPoint = MousePoint = p;
+        if (!Ghost) Ghost = std::make_unique<TLichtquelle>();
+        CopyLightState(Light(), *Ghost);
+    }
+    Window.CaptureMouse();
+}
+
+void TLightInteraction::MouseMove(const TMouseEvent& e) {
+    PassOn = false;
+    const TVektor2D p = Window.ScreenToWorld(e.Pos);
+    if (!Window.CursorSet()) {
+        const TLightDrag over = Handle.HoverTarget(p, Window.Mapping());
+        if (over != TLightDrag::None) {
+            const bool edgeDragged = Dragging == TLightDrag::BeamMinus || Dragging == TLightDrag::BeamPlus;
+            const bool edge = over == TLightDrag::BeamMinus || over == TLightDrag::BeamPlus;
+            if (!(edge && edgeDragged)) ShowToolHint(Window, LoadString(HoverText(over)));
+            Cursor = Window.ViewCursor();
+            Window.SetViewCursor(TViewCursor::Move);
+            Window.SetCursorSet(true);
+        } else if (Dragging == TLightDrag::None) {
+            ShowToolHint(Window, "");
+            Window.SetViewCursor(TViewCursor::Kreuz);
+        }
+    }
+    if (Dragging == TLightDrag::None || !Active) return;
+    if (!Handle.Step(Dragging, MousePoint, p, Window.View())) return;
+    TLichtquelle& light = Light();
+    switch (Dragging) {
+    case TLightDrag::Position:
+        ShowToolHint(Window, HintPoint(LoadString(Text::LightPosition), light.GetPosition()));
+        break;
+    case TLightDrag::Reference:
+        ShowToolHint(Window,
+                     HintPoint(LoadString(Text::LightReference), light.GetPosition() + light.GetAimVector()));
+        break;
+    case TLightDrag::Range:
+        ShowToolHint(Window, HintValue(LoadString(Text::Range), light.Range));
+        break;
+    case TLightDrag::BeamMinus:
+    case TLightDrag::BeamPlus:
+        ShowToolHint(Window, HintDegrees(LoadString(Text::Beam), 2 * light.BeamAngle * DegreesPerRadian));
+        break;
+    case TLightDrag::None:
+        break;
+    }
+    MousePoint = p;
+    MarkEdited(Window);
+    Window.RedrawTools();
+}
+
+void TLightInteraction::Restore() {
+    TLichtquelle& light = Light();
+    // Back to the old position first, so that descendants taken along go back as well.
+    const TVektor p = Ghost->GetPosition();
+    light.SetPosition(p.a, p.b, p.c);
+    CopyLightState(*Ghost, light);
+    Handle = TLightHandle(light);
+}
+
+void TLightInteraction::LButtonUp(const TMouseEvent& e) {
+    PassOn = false;
+    Window.ReleaseMouse();
+    const TLightDrag drag = Dragging;
+    Dragging = TLightDrag::None;
+    if (drag == TLightDrag::None) return;
+    const TView view = Window.View();
+    const TVektor2D p = Window.ScreenToWorld(e.Pos);
+    TWorkspace* ws = Window.Workspace();
+    TLichtquelle& light = Light();
+    if (ws && ws->InAnimationMode()) {
+        bool recorded = true;
+        if (drag == TLightDrag::Position) {
+            recorded = ws->RecordTranslation(light, ViewVectorToWorld(view, p - PressPoint));
+        } else if (drag == TLightDrag::Reference) {
+            // The turn of the aim in the view plane, about the view's depth axis.
+            const double a = SignedAngle(ViewPlanePoint(view, Ghost->GetAimVector()),
+                                         ViewPlanePoint(view, light.GetAimVector()));
+            const TVektor angles = view == TView::XY   ? TVektor{0, 0, a}
+                                   : view == TView::YZ ? TVektor{-a, 0, 0}
+                                                       : TVektor{0, -a, 0};
+            recorded = ws->RecordRotation(light, angles.a, angles.b, angles.c);
+        }
+        if (!recorded) Restore();
+    }
+    if (drag == TLightDrag::Reference || drag == TLightDrag::Range) Handle.SettleRange();
+    Window.RedrawTools();
+    for (TKoerper* d : light.Descendants()) {
+        Window.Send(TObjectChangingMsg{d});
+        Window.BroadcastToOthers(TObjectChangingMsg{d});
+    }
+}
+
+void TLightInteraction::Draw(TSurface& surface) {
+    const TViewMapping& view = Window.Mapping();
+    const TLightPoints pt = Handle.Points(view.View);
+    const TPoint s = view.WorldToScreen(pt.Position);
+    surface.SetInvert(Active);
+    surface.Ellipse({s.X - MarkRadius, s.Y - MarkRadius, s.X + MarkRadius + 1, s.Y + MarkRadius + 1});
+    surface.Line({s.X - CrossArm, s.Y}, {s.X + CrossArm + 1, s.Y});
+    surface.Line({s.X, s.Y - CrossArm}, {s.X, s.Y + CrossArm + 1});
+    if (Active) {
+        const TLichtquelle& light = Light();
+        const TPoint a = view.WorldToScreen(pt.Reference);
+        surface.Line(s, a);
+        DrawHandleSquare(surface, a);
+        if (light.RangeLimit) {
+            DrawHandleSquare(surface, view.WorldToScreen(pt.Range));
+            DrawCircle(surface, s, ViewPlanePoint(view.View, Handle.RangeVector()).Length() * view.Zoom);
+        }
+        if (light.Spot) {
+            const TPoint plus = view.WorldToScreen(pt.BeamPlus), minus = view.WorldToScreen(pt.BeamMinus);
+            surface.Line(s, plus);
+            DrawHandleSquare(surface, plus);
+            surface.Line(s, minus);
+            DrawHandleSquare(surface, minus);
+            // Counter-clockwise on the screen through the reference point; the top view shows v
+            // downward, which turns the arc's direction.
+            if (view.View == TView::XZ)
+                DrawArc(surface, s, plus, minus);
+            else
+                DrawArc(surface, s, minus, plus);
+        }
+    }
+    surface.SetInvert(false);
+}
+
+// The marks are drawn over the view's picture, which they never change.
+void TLightInteraction::Invalidate() { Window.RedrawTools(); }
+
+} // namespace ot

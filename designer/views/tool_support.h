@@ -1,0 +1,31 @@
+#pragma once
+// What every mouse tool of a view asks of its window's surroundings: whether its palette is still
+// open, the status line, the modified flag, animation mode and the broadcast to every child of
+// the main window.
+
+#include "designer/views/koo_window.h"
+
+#include <string_view>
+
+namespace ot {
+
+// The palette while it is open; null (and the pointer cleared) once the user has closed it.
+TWindow* LivePalette(const TKooWindow& window, TWindow*& palette);
+// Closes the palette when it is still open and clears the pointer.
+void ClosePalette(const TKooWindow& window, TWindow*& palette);
+// The status line's hint; empty clears it.
+void ShowToolHint(const TKooWindow& window, std::string_view text);
+bool InAnimationMode(const TKooWindow& window);
+// An edit outside animation mode makes the scene modified.
+void MarkEdited(const TKooWindow& window);
+
+// Sends the message to every child of the main window (status line, bar, document windows).
+template <class M>
+void BroadcastToChildren(const TKooWindow& window, const M& message) {
+    TWorkspace* ws = window.Workspace();
+    if (!ws) return;
+    for (TWindow* w : ws->BroadcastReceivers())
+        if (!w->IsDestroyed()) w->Send(message);
+}
+
+} // namespace ot
