@@ -94,15 +94,18 @@ void TCameraInteraction::Command(TCommandId id) {
 }
 
 void TCameraInteraction::LButtonDown(const TMouseEvent& e) {
-    PassOn = false;
+    // A press that hits none of the points is left to the window (the frame, picking).
+    PassOn = true;
     if (!Active) return;
     const TVektor2D p = Window.ScreenToWorld(e.Pos);
     Dragging = Handle.PressTarget(p, Window.Mapping());
-    if (Dragging != TCameraDrag::None) {
-        if (!Snapshot) Snapshot = std::make_unique<TKamera>();
-        Snapshot->Assign(Camera());
-        PressPoint = MousePoint = p;
-    }
+    if (Dragging == TCameraDrag::None) return;
+    if (!Snapshot) Snapshot = std::make_unique<TKamera>();
+    Snapshot->Assign(Camera());
+    PressPoint = MousePoint = p;
+    PassOn = false;
+    // No rubber band while a point is dragged.
+    Window.EnableRubberBand(false, false);
     Window.CaptureMouse();
 }
 
@@ -121,7 +124,7 @@ void TCameraInteraction::MouseMove(const TMouseEvent& e) {
             Window.SetViewCursor(TViewCursor::Kreuz);
         }
     }
-    if (Dragging == TCameraDrag::None || !Active) return;
+    if (Dragging == TCameraDrag::None || !Active || p == MousePoint) return;
     // A refused step keeps the last accepted point: the difference grows until it is acceptable.
     if (!Handle.Step(Dragging, MousePoint, p, Window.View())) return;
     TKamera& camera = Camera();
@@ -164,11 +167,12 @@ void TCameraInteraction::Restore() {
 }
 
 void TCameraInteraction::LButtonUp(const TMouseEvent& e) {
-    PassOn = false;
-    Window.ReleaseMouse();
     const TCameraDrag drag = Dragging;
     Dragging = TCameraDrag::None;
-    if (drag == TCameraDrag::None) return;
+    PassOn = drag == TCameraDrag::None;
+    if (PassOn) return;
+    Window.ReleaseMouse();
+    Window.EnableRubberBand(true, true);
     const TView view = Window.View();
     const TVektor2D p = Window.ScreenToWorld(e.Pos);
     TWorkspace* ws = Window.Workspace();

@@ -74,6 +74,12 @@ void TFrameInteraction::Show() {
     Window.RedrawTools();
 }
 
+bool TFrameInteraction::HitsHandle(TPoint client) const {
+    if (!Geometry.HasBox()) return false;
+    const TVektor2D p = Window.ScreenToWorld(client);
+    return Geometry.HitHandle(p, Window.Mapping()) || Geometry.IsNearPivot(p, Window.Mapping());
+}
+
 void TFrameInteraction::Draw(TSurface& surface) { Geometry.Draw(surface, Window.Mapping()); }
 
 void TFrameInteraction::Command(TCommandId id) {

@@ -24,6 +24,7 @@ public:
     void SetPivotFrame(const TKoordSystem& frame) override;
     void Show() override;
     bool IsDragging() const override { return Geometry.State() != TFrameDrag::None; }
+    bool HitsHandle(TPoint client) const override;
     void SetScaleAboutCentre(bool aboutCentre) override { Geometry.ScaleAboutCentre = aboutCentre; }
 
     void Command(TCommandId id) override;

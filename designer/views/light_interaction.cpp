@@ -93,15 +93,18 @@ void TLightInteraction::Command(TCommandId id) {
 }
 
 void TLightInteraction::LButtonDown(const TMouseEvent& e) {
-    PassOn = false;
+    // A press that hits none of the points is left to the window (the frame, picking).
+    PassOn = true;
     if (!Active) return;
     const TVektor2D p = Window.ScreenToWorld(e.Pos);
     Dragging = Handle.PressTarget(p, Window.Mapping());
-    if (Dragging != TLightDrag::None) {
-        PressPoint = MousePoint = p;
-        if (!Ghost) Ghost = std::make_unique<TLichtquelle>();
-        CopyLightState(Light(), *Ghost);
-    }
+    if (Dragging == TLightDrag::None) return;
+    PressPoint = MousePoint = p;
+    if (!Ghost) Ghost = std::make_unique<TLichtquelle>();
+    CopyLightState(Light(), *Ghost);
+    PassOn = false;
+    // No rubber band while a point is dragged.
+    Window.EnableRubberBand(false, false);
     Window.CaptureMouse();
 }
 
@@ -122,7 +125,7 @@ void TLightInteraction::MouseMove(const TMouseEvent& e) {
             Window.SetViewCursor(TViewCursor::Kreuz);
         }
     }
-    if (Dragging == TLightDrag::None || !Active) return;
+    if (Dragging == TLightDrag::None || !Active || p == MousePoint) return;
     if (!Handle.Step(Dragging, MousePoint, p, Window.View())) return;
     TLichtquelle& light = Light();
     switch (Dragging) {
@@ -158,11 +161,12 @@ void TLightInteraction::Restore() {
 }
 
 void TLightInteraction::LButtonUp(const TMouseEvent& e) {
-    PassOn = false;
-    Window.ReleaseMouse();
     const TLightDrag drag = Dragging;
     Dragging = TLightDrag::None;
-    if (drag == TLightDrag::None) return;
+    PassOn = drag == TLightDrag::None;
+    if (PassOn) return;
+    Window.ReleaseMouse();
+    Window.EnableRubberBand(true, true);
     const TView view = Window.View();
     const TVektor2D p = Window.ScreenToWorld(e.Pos);
     TWorkspace* ws = Window.Workspace();

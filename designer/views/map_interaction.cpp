@@ -36,7 +36,7 @@ void TMapInteraction::MouseMove(const TMouseEvent& e) {
             Window.SetViewCursor(TViewCursor::Kreuz);
         }
     }
-    if (Dragging == TMappingDrag::None) return;
+    if (Dragging == TMappingDrag::None || p == MousePoint) return;
     Handle.Step(Dragging, MousePoint, p);
     MousePoint = p;
     MarkEdited(Window);
