@@ -8,6 +8,9 @@
 #include "core/scene/szene.h"
 #include "designer/shell/koerper_hierarchie_dialog.h"
 #include "designer/shell/koerper_liste.h"
+#include "designer/views/camera_interaction.h"
+#include "designer/views/frame_interaction.h"
+#include "designer/views/light_interaction.h"
 #include "designer/views/scene_painter.h"
 #include "platform/gui/string_table.h"
 #include "resources/scenova/scenova_commands.h"
@@ -102,9 +105,17 @@ TSZNWindow& TSZNWindow::Clone(TWindow* parent) {
     return MakeWindow<TSZNWindow>(parent, Workspace(), SceneRef, Settings);
 }
 
-std::unique_ptr<TFrameTool> TSZNWindow::NewFrame(bool) { return nullptr; }
-std::unique_ptr<TInteraction> TSZNWindow::NewCameraHandle(TKamera&) { return nullptr; }
-std::unique_ptr<TInteraction> TSZNWindow::NewLightHandle(TLichtquelle&) { return nullptr; }
+// A new frame scales about the marking's centre, as its preview shows, unless the user chose
+// scaling away from the fixed corner.
+std::unique_ptr<TFrameTool> TSZNWindow::NewFrame(bool) {
+    return std::make_unique<TFrameInteraction>(*this, MarkingMode() != TMarkierungsweise::ScaleAboutAnchor);
+}
+std::unique_ptr<TInteraction> TSZNWindow::NewCameraHandle(TKamera& camera) {
+    return std::make_unique<TCameraInteraction>(camera, *this);
+}
+std::unique_ptr<TInteraction> TSZNWindow::NewLightHandle(TLichtquelle& light) {
+    return std::make_unique<TLightInteraction>(SceneRef, light, *this);
+}
 
 TInteraction* TSZNWindow::LightHandle(std::size_t index) const {
     return index < LightTools.size() ? LightTools[index].Handle.get() : nullptr;
@@ -422,31 +433,41 @@ TInteraction* TSZNWindow::ActiveHandle() const {
 
 void TSZNWindow::WMLButtonDown(TMouseEvent& e) {
     TKooWindow::WMLButtonDown(e);
-    if (TInteraction* handle = ActiveHandle()) {
-        handle->LButtonDown(e);
-        if (!handle->PassesEvent()) return;
-    } else if (Frame()) {
+    // The frame's handles come first; then an active light or camera handle, or a click on the
+    // mark of an inactive one, which starts its editing; then the inside of the frame.
+    bool taken = false;
+    if (Frame() && Frame()->HitsHandle(e.Pos)) {
         Frame()->LButtonDown(e);
-        if (Frame() && !Frame()->PassesEvent()) return;
+        taken = Frame() && !Frame()->PassesEvent();
+    } else {
+        if (TInteraction* handle = ActiveHandle()) {
+            handle->LButtonDown(e);
+            if (!handle->PassesEvent()) return;
+        }
+        std::vector<TInteraction*> handles;
+        if (CameraTool) handles.push_back(CameraTool.get());
+        for (TLightNode& node : LightTools)
+            if (node.Handle) handles.push_back(node.Handle.get());
+        for (TInteraction* tool : handles) {
+            if (tool->IsActive()) continue;
+            tool->Activate(e);
+            if (!tool->PassesEvent()) {
+                PlacePalette(e, tool);
+                UpdateLightCommand();
+                return;
+            }
+        }
+        if (Frame()) {
+            Frame()->LButtonDown(e);
+            taken = Frame() && !Frame()->PassesEvent();
+        }
     }
+    if (taken) return;
     UpdateMarkingCommands();
     UpdateClipboardCommands();
     if (Frame() && Frame()->IsDragging()) {
         CaptureMouse();
         return;
-    }
-    // A press on a handle's mark starts its editing.
-    std::vector<TInteraction*> handles;
-    if (CameraTool) handles.push_back(CameraTool.get());
-    for (TLightNode& node : LightTools)
-        if (node.Handle) handles.push_back(node.Handle.get());
-    for (TInteraction* handle : handles) {
-        if (handle->IsActive()) continue;
-        handle->Activate(e);
-        if (!handle->PassesEvent()) {
-            UpdateLightCommand();
-            return;
-        }
     }
     if (Marking.HasMarks()) {
         DeleteFrame();
@@ -463,7 +484,10 @@ void TSZNWindow::WMLButtonDown(TMouseEvent& e) {
 
 void TSZNWindow::WMMouseMove(TMouseEvent& e) {
     TKooWindow::WMMouseMove(e);
-    if (CameraTool && CameraTool->IsActive()) {
+    if (Frame() && Frame()->IsDragging()) {
+        Frame()->MouseMove(e);
+        if (Frame() && !Frame()->PassesEvent()) return;
+    } else if (CameraTool && CameraTool->IsActive()) {
         CameraTool->MouseMove(e);
     } else if (TInteraction* light = ActiveHandle()) {
         light->MouseMove(e);
@@ -478,9 +502,9 @@ void TSZNWindow::WMMouseMove(TMouseEvent& e) {
 
 void TSZNWindow::WMLButtonUp(TMouseEvent& e) {
     TKooWindow::WMLButtonUp(e);
-    if (TInteraction* handle = ActiveHandle()) {
+    if (TInteraction* handle = ActiveHandle(); handle && !(Frame() && Frame()->IsDragging())) {
         handle->LButtonUp(e);
-        return;
+        if (!handle->PassesEvent()) return;
     }
     if (Frame() && Frame()->IsDragging()) {
         Frame()->LButtonUp(e);
