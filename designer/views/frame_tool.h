@@ -23,8 +23,9 @@ public:
     virtual void SetPivotFrame(const TKoordSystem& frame) = 0;
     virtual void Show() = 0;
     virtual bool IsDragging() const = 0;
-    // The client point lies on one of the frame's handles or on its pivot mark.
-    virtual bool HitsHandle(TPoint client) const = 0;
+    // The client point lies on one of the frame's handles or on its pivot mark; such a press is
+    // the frame's before any other tool's.
+    virtual bool HitsHandle(TPoint client) const { return (void)client, false; }
     // Scaling about the common centre (true) or away from the fixed corner (false).
     virtual void SetScaleAboutCentre(bool aboutCentre) = 0;
 };

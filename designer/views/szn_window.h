@@ -6,12 +6,13 @@
 // delete, move, rotate, scale, clipboard) and keeps itself in step with the other document
 // windows through their notifications. Any number of them may show the same scene.
 //
-// Mouse routing, for the tools built on TInteraction: a left press goes to an active camera
-// handle, else to the first active light handle, else to the transform frame; a press that none
-// of them took is offered to the handles' Activate (camera first, then the lights in order), and
-// picks a body when no handle took it either. Moves and releases go to the active camera handle,
-// else the first active light handle, else the frame. A tool tells whether it took an event by
-// its pass-on flag.
+// Mouse routing, for the tools built on TInteraction: a left press on one of the transform
+// frame's handles or its pivot goes to the frame; any other press goes to an active camera handle,
+// else to the first active light handle, then is offered to the handles' Activate (camera first,
+// then the lights in order; a click on a mark starts that handle's editing), then to the inside of
+// the frame, and picks a body when none took it. Moves and releases go to a dragging frame, else
+// to the active camera handle, else the first active light handle, else the frame. A tool tells
+// whether it took an event by its pass-on flag.
 
 #include "core/settings/designer_settings.h"
 #include "designer/shell/doc_messages.h"
@@ -61,7 +62,7 @@ public:
     void Rotate(double angle, const TVektor& pivotPoint, const TKoordSystem& pivot) override;
     void ViewScrolled() override;
 
-    // ---- the tools; none until the tools exist
+    // ---- the tools: the transform frame, the camera handle and a handle per light
     std::unique_ptr<TFrameTool> NewFrame(bool scaleAboutCentre) override;
     virtual std::unique_ptr<TInteraction> NewCameraHandle(TKamera& camera);
     virtual std::unique_ptr<TInteraction> NewLightHandle(TLichtquelle& light);
