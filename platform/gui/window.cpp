@@ -303,6 +303,8 @@ void TWindow::Impl::MakeWidgets() {
         auto* sub = new TSubWidget(Self);
         sub->setWidget(MakeClient(sub));
         if (Parent && Parent->Internal().Mdi) Parent->Internal().Mdi->addSubWindow(sub);
+        // A document window shows its frame's icon (its own, once set), never the toolkit's.
+        if (Parent && Parent->Internal().Outer) sub->setWindowIcon(Parent->Internal().Outer->windowIcon());
         Outer = sub;
         break;
     }
