@@ -19,6 +19,8 @@ constexpr const char* InitialTitle = "KooWindow";
 // The hot spots of the cursor pictures.
 constexpr TPoint KreuzHotSpot{11, 11};
 constexpr TPoint LupeHotSpot{9, 9};
+// The arrows of the handles meet in the middle of their pictures.
+constexpr TPoint MoveHotSpot{11, 11};
 // Grid dots closer than this many pixels would only darken the view; none are drawn then.
 constexpr double MinDotPixels = 2.0;
 
@@ -265,19 +267,19 @@ void TKooWindow::SetViewCursor(TViewCursor cursor) {
         SetCursor("CURSOR_LUPE", LupeHotSpot);
         break;
     case TViewCursor::Move:
-        SetCursor(TCursorShape::SizeAll);
+        SetCursor("CURSOR_MOVE", MoveHotSpot);
         break;
     case TViewCursor::MoveDiagonal1:
-        SetCursor(TCursorShape::SizeFDiag);
+        SetCursor("CURSOR_MOVEDIAGONAL1", MoveHotSpot);
         break;
     case TViewCursor::MoveDiagonal2:
-        SetCursor(TCursorShape::SizeBDiag);
+        SetCursor("CURSOR_MOVEDIAGONAL2", MoveHotSpot);
         break;
     case TViewCursor::MoveHorizontal:
-        SetCursor(TCursorShape::SizeHor);
+        SetCursor("CURSOR_MOVEHORIZONTAL", MoveHotSpot);
         break;
     case TViewCursor::MoveVertikal:
-        SetCursor(TCursorShape::SizeVer);
+        SetCursor("CURSOR_MOVEVERTIKAL", MoveHotSpot);
         break;
     }
 }

@@ -8,8 +8,8 @@ enum class TViewCursor {
     Kreuz,          // "CURSOR_KREUZ": the crosshair of the scene and mesh views
     Lupe,           // "CURSOR_LUPE": the magnifier while a zoom rectangle is awaited
     Move,           // "CURSOR_MOVE": over a handle that moves a point
-    MoveDiagonal1,  // "CURSOR_MOVEDIAGONAL1": from top-left to bottom-right
-    MoveDiagonal2,  // "CURSOR_MOVEDIAGONAL2": from bottom-left to top-right
+    MoveDiagonal1,  // "CURSOR_MOVEDIAGONAL1": from bottom-left to top-right
+    MoveDiagonal2,  // "CURSOR_MOVEDIAGONAL2": from top-left to bottom-right
     MoveHorizontal, // "CURSOR_MOVEHORIZONTAL"
     MoveVertikal,   // "CURSOR_MOVEVERTIKAL"
 };

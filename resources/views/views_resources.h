@@ -41,7 +41,8 @@ TStringTable ViewsStrings();
 // Cancel.
 const TDialogDef& GitterOptionenDialogDef();
 
-// The cursor pictures "CURSOR_KREUZ" and "CURSOR_LUPE".
+// The cursor pictures "CURSOR_KREUZ", "CURSOR_LUPE" and those of the tools' handles ("CURSOR_MOVE",
+// "CURSOR_MOVEDIAGONAL1", "CURSOR_MOVEDIAGONAL2", "CURSOR_MOVEHORIZONTAL", "CURSOR_MOVEVERTIKAL").
 void RegisterViewsArtwork();
 
 } // namespace ot

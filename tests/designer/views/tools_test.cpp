@@ -11,6 +11,7 @@
 #include "designer/views/frame_interaction.h"
 #include "designer/views/koo_window.h"
 #include "designer/views/light_interaction.h"
+#include "platform/gui/artwork.h"
 #include "platform/gui/string_table.h"
 #include "platform/system/numbers.h"
 #include "resources/scenova/scenova_resources.h"
@@ -210,6 +211,9 @@ TEST_F(ToolsTest, FrameCursorsFollowTheHandleAndTheView) {
         {TCommandId{104}, {100.0, 50.0}, TViewCursor::MoveDiagonal2},
         {TCommandId{104}, {100.0, 0.0}, TViewCursor::MoveDiagonal1},
     };
+    for (const char* picture : {"CURSOR_MOVE", "CURSOR_MOVEDIAGONAL1", "CURSOR_MOVEDIAGONAL2",
+                                "CURSOR_MOVEHORIZONTAL", "CURSOR_MOVEVERTIKAL"})
+        EXPECT_TRUE(HasArtwork(picture)) << picture;
     for (const auto& c : cases) {
         View->Command(c.View);
         TFrameInteraction frame(*View);
@@ -311,6 +315,9 @@ TEST_F(ToolsTest, LightRecordingInAnimationModeAndItsRefusal) {
         {TCommandId{103}, {0.0, 100.0}, {-100.0, 0.0}, {-q, 0, 0}},
         {TCommandId{104}, {0.0, -100.0}, {100.0, 0.0}, {0, -q, 0}},
     };
+    for (const char* picture : {"CURSOR_MOVE", "CURSOR_MOVEDIAGONAL1", "CURSOR_MOVEDIAGONAL2",
+                                "CURSOR_MOVEHORIZONTAL", "CURSOR_MOVEVERTIKAL"})
+        EXPECT_TRUE(HasArtwork(picture)) << picture;
     for (const auto& c : cases) {
         View->Command(c.View);
         Drag(tool, {c.From, c.To});
