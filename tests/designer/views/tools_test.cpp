@@ -3,6 +3,7 @@
 // dragged, recorded in animation mode and restored when a recording is refused.
 
 #include "core/dialogs/platform_hosts.h"
+#include "core/mesh/netz.h"
 #include "core/scene/kamera.h"
 #include "core/scene/lichtquelle.h"
 #include "core/scene/szene.h"
@@ -11,6 +12,7 @@
 #include "designer/views/frame_interaction.h"
 #include "designer/views/koo_window.h"
 #include "designer/views/light_interaction.h"
+#include "designer/views/map_interaction.h"
 #include "platform/gui/artwork.h"
 #include "platform/gui/string_table.h"
 #include "platform/system/numbers.h"
@@ -391,6 +393,21 @@ TEST_F(ToolsTest, CameraRefusedRecordingRestoresTheCameraValues) {
     EXPECT_EQ(Ws.Modified, 0);
     // The snapshot took values only: the camera keeps its place in the scene.
     EXPECT_EQ(camera.Hierarchy.Parent(), nullptr);
+}
+
+// ---- the mapping placement handle
+
+TEST_F(ToolsTest, MappingHandleWorksInTheFrontViewOnly) {
+    TNetz net;
+    net.AddTriangle({0, 0, 0}, {40, 0, 0}, {0, 20, 6}, false);
+    TMapInteraction tool(net, *View);
+    Drag(tool, {{20.0, 10.0}, {23.0, 8.0}}); // the centre
+    EXPECT_EQ(net.Material.Texture.Placement.Frame.Origin, (TVektor{3, -2, 0}));
+    EXPECT_EQ(Ws.Modified, 1);
+    View->Command(TCommandId{103});
+    tool.LButtonDown(At({23.0, 8.0}));
+    EXPECT_TRUE(tool.PassesEvent()) << "the side view is the window's";
+    EXPECT_EQ(tool.Drag(), TMappingDrag::None);
 }
 
 } // namespace
