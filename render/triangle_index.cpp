@@ -34,8 +34,10 @@ constexpr int AreaSplitDepth = 40;
 // gathered in parallel.
 constexpr std::size_t ParallelMinimum = 8192;
 constexpr std::size_t Grain = 4096;
-// Widening of every box beyond the rounding of its corners, relative to the coordinates.
-constexpr double RelativePad = 1e-9;
+// Widening of every box beyond the rounding of its corners: relative to the coordinates, more
+// than a float's rounding (2^-24), and absolute, for coordinates near zero.
+constexpr double OutwardRelative = 1.0 / (1 << 21);
+constexpr double OutwardAbsolute = 1e-9;
 constexpr float Huge = std::numeric_limits<float>::max();
 
 inline TLanes Load(const float* p) {
@@ -47,26 +49,12 @@ inline void Store(float* p, TLanes v) { std::memcpy(p, &v, sizeof v); }
 inline TLanes Min(TLanes a, TLanes b) { return a < b ? a : b; }
 inline TLanes Max(TLanes a, TLanes b) { return a > b ? a : b; }
 
-// The float next below (or above) a finite float: one step of its bit pattern.
-float StepDown(float f) {
-    if (f == 0) return -std::numeric_limits<float>::denorm_min();
-    std::uint32_t bits;
-    std::memcpy(&bits, &f, sizeof bits);
-    bits = f > 0 ? bits - 1 : bits + 1;
-    std::memcpy(&f, &bits, sizeof f);
-    return f;
-}
-float StepUp(float f) { return -StepDown(-f); }
-
+// A float at or below (above) x: x moved away by more than the rounding of a float can bring
+// it back (2^-24 of it), which also covers the rounding of the hits.
 float RoundDown(double x) {
-    float f = static_cast<float>(x);
-    return static_cast<double>(f) > x ? StepDown(f) : f;
+    return static_cast<float>(x - (std::fabs(x) * OutwardRelative + OutwardAbsolute));
 }
-
-float RoundUp(double x) {
-    float f = static_cast<float>(x);
-    return static_cast<double>(f) < x ? StepUp(f) : f;
-}
+float RoundUp(double x) { return static_cast<float>(x + (std::fabs(x) * OutwardRelative + OutwardAbsolute)); }
 
 // While the tree is built, a triangle's box carries its number in the lane of the minimum that
 // no box uses.
@@ -341,9 +329,8 @@ void TFloatBox::Add(const TFloatBox& b) {
 TFloatBox OutwardBox(const double lo[3], const double hi[3]) {
     TFloatBox b;
     for (int a = 0; a < 3; ++a) {
-        double pad = RelativePad * (1 + std::max(std::fabs(lo[a]), std::fabs(hi[a])));
-        b.Min[a] = RoundDown(lo[a] - pad);
-        b.Max[a] = RoundUp(hi[a] + pad);
+        b.Min[a] = RoundDown(lo[a]);
+        b.Max[a] = RoundUp(hi[a]);
     }
     return b;
 }
