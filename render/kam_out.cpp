@@ -78,33 +78,6 @@ TVektor BoxCorner(const TVektor& min, const TVektor& size, int i) {
     return {min.a + ((i & 1) ? size.a : 0), min.b + ((i & 2) ? size.b : 0), min.c + ((i & 4) ? size.c : 0)};
 }
 
-bool Coincide(const TVektor& p, const TVektor& q) {
-    return std::fabs(p.a - q.a) <= TNetz::Epsilon && std::fabs(p.b - q.b) <= TNetz::Epsilon &&
-           std::fabs(p.c - q.c) <= TNetz::Epsilon;
-}
-
-// What the mesh repair would remove: a triangle with coincident or collinear corners.
-bool Degenerate(const TDreieck& t) {
-    const TVektor &p1 = t.Position(0), &p2 = t.Position(1), &p3 = t.Position(2);
-    if (Coincide(p1, p2) || Coincide(p1, p3) || Coincide(p2, p3)) return true;
-    return 1.0 - std::fabs(CosAngle(p2 - p1, p3 - p1)) <= TNetzKoerper::CollinearTolerance;
-}
-
-// The face normal as the mesh computes it (Newell's formula), for a triangle whose own normal
-// may be stale.
-TVektor FaceNormal(const TDreieck& t) {
-    TVektor n;
-    for (int i = 0; i < TDreieck::CornerCount; ++i) {
-        const TVektor& p = t.Position(i);
-        const TVektor& q = t.Position((i + 1) % TDreieck::CornerCount);
-        n.a += (p.b - q.b) * (p.c + q.c);
-        n.b += (p.c - q.c) * (p.a + q.a);
-        n.c += (p.a - q.a) * (p.b + q.b);
-    }
-    n.Normalize();
-    return n;
-}
-
 } // namespace
 
 TKamOut::TKamOut(TSzene* scene, TKamera* camera) : Scene(scene), Camera(camera) {}
@@ -225,10 +198,10 @@ void TKamOut::PaintPainter(TCanvas& canvas) {
         for (const TNetz& net : mesh->Nets) {
             std::vector<TEntry> entries;
             for (const TDreieck& t : net.Triangles()) {
-                if (Degenerate(t)) continue;
+                if (t.IsDegenerate(TNetz::Epsilon)) continue;
                 TEntry& e = entries.emplace_back(
                     TEntry{TriangleSortKey(t, TSortDirection::Ascending, depth), t, &net});
-                e.Shape.FaceNormal = FaceNormal(t);
+                e.Shape.FaceNormal = t.NewellNormal();
             }
             if (entries.empty()) continue;
             std::vector<std::uint32_t> order(entries.size()), scratch(entries.size());

@@ -12,6 +12,7 @@ namespace ot {
 class TDreieck : public TListNode {
 public:
     static constexpr int CornerCount = 3;
+    static constexpr double CollinearTolerance = 1e-5;
 
     TDreieck() = default;
     TDreieck(TPunkt* p1, TPunkt* p2, TPunkt* p3) : Corners{p1, p2, p3} {}
@@ -23,6 +24,16 @@ public:
     const TVektor& Position(int i) const { return Corners[static_cast<std::size_t>(i)]->Position; }
     void SetCorner(int i, TPunkt* p) { Corners[static_cast<std::size_t>(i)] = p; }
     bool Uses(const TPunkt* p) const { return Corners[0] == p || Corners[1] == p || Corners[2] == p; }
+
+    // Two corners agree when each coordinate differs by at most the tolerance.
+    bool HasCoincidentCorners(double tolerance) const;
+    // 1 - |cos| of the angle between the edges from corner 1 is at most CollinearTolerance.
+    bool IsCollinear() const;
+    // What the repair with this tolerance would remove: coincident corners or corners on one line.
+    bool IsDegenerate(double tolerance) const { return HasCoincidentCorners(tolerance) || IsCollinear(); }
+    // The unit face normal by Newell's formula, from the corners as they are now ((1, 0, 0) for a
+    // triangle without area).
+    TVektor NewellNormal() const;
 
     // The order of the triangle sorts, by the current sort parameters (see mesh_sort.h).
     bool Less(const TDreieck& other) const;

@@ -18,7 +18,7 @@ public:
     // The coincidence tolerance of CheckConsistency.
     static constexpr double ConsistencyTolerance = 1e-5;
     // Corners are collinear when 1 - |cos| of the angle at the first corner is at most this.
-    static constexpr double CollinearTolerance = 1e-5;
+    static constexpr double CollinearTolerance = TDreieck::CollinearTolerance;
     // Counts and vertex numbers of the record are signed 16-bit values.
     static constexpr std::int32_t MaxRecordCount = 32767;
 

@@ -85,14 +85,8 @@ void MergeVertices(TNetz& net, double tolerance) {
 
 void RemoveCollapsedTriangles(TNetz& net, double tolerance) {
     auto& triangles = net.EditTriangles();
-    auto agree = [tolerance](const TVektor& p, const TVektor& q) {
-        return TVertexIndex::Coincide(p, q, tolerance);
-    };
-    for (TDreieck* t = triangles.First(); t;) {
-        const TVektor &p1 = t->Position(0), &p2 = t->Position(1), &p3 = t->Position(2);
-        t = agree(p1, p2) || agree(p1, p3) || agree(p2, p3) ? triangles.Erase(t)
-                                                            : TChain<TDreieck>::NextOf(t);
-    }
+    for (TDreieck* t = triangles.First(); t;)
+        t = t->HasCoincidentCorners(tolerance) ? triangles.Erase(t) : TChain<TDreieck>::NextOf(t);
 }
 
 bool SameVertices(const TDreieck& s, const TDreieck& t) {
@@ -112,15 +106,10 @@ void RemoveRepeatedTriangles(TNetz& net) {
     }
 }
 
-bool IsCollinear(const TDreieck& t) {
-    return 1 - std::fabs(CosAngle(t.Position(1) - t.Position(0), t.Position(2) - t.Position(0))) <=
-           TNetzKoerper::CollinearTolerance;
-}
-
 void RemoveCollinearTriangles(TNetz& net) {
     auto& triangles = net.EditTriangles();
     bool any = false;
-    for (const TDreieck& t : triangles) any = any || IsCollinear(t);
+    for (const TDreieck& t : triangles) any = any || t.IsCollinear();
     if (!any) return;
     auto& vertices = net.EditVertices();
     const TVertexNumbering numbers(vertices);
@@ -133,7 +122,7 @@ void RemoveCollinearTriangles(TNetz& net) {
             if (auto n = numbers.Find(t.Corner(c)); n != TVertexNumbering::None) ++uses[n];
     std::vector<bool> dropped(vertices.Size(), false);
     for (TDreieck* t = triangles.First(); t;) {
-        if (!IsCollinear(*t)) {
+        if (!t->IsCollinear()) {
             t = TChain<TDreieck>::NextOf(t);
             continue;
         }
@@ -150,12 +139,6 @@ void RemoveCollinearTriangles(TNetz& net) {
     }
 }
 
-TVektor NewellNormal(const TVektor& p1, const TVektor& p2, const TVektor& p3) {
-    return {(p1.b - p2.b) * (p1.c + p2.c) + (p2.b - p3.b) * (p2.c + p3.c) + (p3.b - p1.b) * (p3.c + p1.c),
-            (p1.c - p2.c) * (p1.a + p2.a) + (p2.c - p3.c) * (p2.a + p3.a) + (p3.c - p1.c) * (p3.a + p1.a),
-            (p1.a - p2.a) * (p1.b + p2.b) + (p2.a - p3.a) * (p2.b + p3.b) + (p3.a - p1.a) * (p3.b + p1.b)};
-}
-
 void RepairNet(TNetz& net, double tolerance) {
     MergeVertices(net, tolerance);
     RemoveCollapsedTriangles(net, tolerance);
@@ -164,8 +147,7 @@ void RepairNet(TNetz& net, double tolerance) {
 }
 
 void ComputeNetFaceNormals(TNetz& net) {
-    for (TDreieck& t : net.EditTriangles())
-        t.FaceNormal = NewellNormal(t.Position(0), t.Position(1), t.Position(2)).Normalized();
+    for (TDreieck& t : net.EditTriangles()) t.FaceNormal = t.NewellNormal();
 }
 
 void ComputeNetVertexNormals(TNetz& net) {

@@ -16,33 +16,6 @@ namespace {
 
 constexpr double ColorScale = 255.0;
 
-bool Coincide(const TVektor& p, const TVektor& q) {
-    return std::fabs(p.a - q.a) <= TNetz::Epsilon && std::fabs(p.b - q.b) <= TNetz::Epsilon &&
-           std::fabs(p.c - q.c) <= TNetz::Epsilon;
-}
-
-// A triangle the mesh repair would remove: coincident or collinear corners. The display leaves
-// it out instead of repairing the mesh, whose vertices an editor may hold.
-bool Degenerate(const TDreieck& t) {
-    const TVektor &p1 = t.Position(0), &p2 = t.Position(1), &p3 = t.Position(2);
-    if (Coincide(p1, p2) || Coincide(p1, p3) || Coincide(p2, p3)) return true;
-    return 1.0 - std::fabs(CosAngle(p2 - p1, p3 - p1)) <= TNetzKoerper::CollinearTolerance;
-}
-
-// The unit face normal by Newell's formula, as the mesh computes it.
-TVektor FaceNormal(const TDreieck& t) {
-    TVektor n;
-    for (int i = 0; i < TDreieck::CornerCount; ++i) {
-        const TVektor& p = t.Position(i);
-        const TVektor& q = t.Position((i + 1) % TDreieck::CornerCount);
-        n.a += (p.b - q.b) * (p.c + q.c);
-        n.b += (p.c - q.c) * (p.a + q.a);
-        n.c += (p.a - q.a) * (p.b + q.b);
-    }
-    n.Normalize();
-    return n;
-}
-
 std::uint8_t ColorByte(double c) {
     // Truncated toward zero, as the shading's channels lie in 0..1.
     return static_cast<std::uint8_t>(std::clamp(ColorScale * c, 0.0, ColorScale));
@@ -101,7 +74,7 @@ void PaintPainter(TCanvas& canvas, const TViewMapping& mapping, const TSzene& sc
         for (const TNetz& n : mesh->Nets) {
             net.clear();
             for (const TDreieck& t : n.Triangles()) {
-                if (Degenerate(t)) continue;
+                if (t.IsDegenerate(TNetz::Epsilon)) continue;
                 TEntry& e =
                     net.emplace_back(TEntry{TriangleSortKey(t, direction, parameters), netIndex, &t, {}});
                 for (int i = 0; i < TDreieck::CornerCount; ++i) {
@@ -136,7 +109,7 @@ void PaintPainter(TCanvas& canvas, const TViewMapping& mapping, const TSzene& sc
             continue;
         }
         TDreieck shape = t; // the live triangle's corners with a normal of its own
-        shape.FaceNormal = FaceNormal(t);
+        shape.FaceNormal = t.NewellNormal();
         const TVektor c = ShadeTriangle(scene, *nets[e.Net], shape);
         canvas.Polygon(e.Corners, TRgb{ColorByte(c.a), ColorByte(c.b), ColorByte(c.c)});
     }
