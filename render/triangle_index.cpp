@@ -4,7 +4,6 @@
 #include "render/trace_mesh.h"
 
 #include <oneapi/tbb/blocked_range.h>
-#include <oneapi/tbb/parallel_for.h>
 #include <oneapi/tbb/parallel_invoke.h>
 #include <oneapi/tbb/parallel_reduce.h>
 
@@ -137,9 +136,7 @@ struct TPart {
 
 class TBuilder {
 public:
-    explicit TBuilder(TBulkVector<TPrim>& prims) : Prims(prims) {
-        if (prims.size() > ParallelMinimum) Scratch.resize(prims.size());
-    }
+    explicit TBuilder(TBulkVector<TPrim>& prims) : Prims(prims) {}
 
     // The subtree over Prims[begin, end): above ParallelMinimum a split whose two parts are
     // built side by side, below it one piece numbered from 0 (runs keep their global positions).
@@ -270,9 +267,9 @@ private:
         std::size_t mid = begin;
         if (depth < AreaSplitDepth) {
             const float middle = (bounds.Centres.Min[axis] + bounds.Centres.Max[axis]) * 0.5f;
-            auto lower = [&](const TPrim& p) { return CentreOf(p, axis) < middle; };
-            mid = parallel ? PartitionInParallel(begin, end, lower)
-                           : static_cast<std::size_t>(std::partition(b, e, lower) - Prims.data());
+            mid = static_cast<std::size_t>(
+                std::partition(b, e, [&](const TPrim& p) { return CentreOf(p, axis) < middle; }) -
+                Prims.data());
         }
         if (mid == begin || mid == end) {
             mid = begin + n / 2;
@@ -284,39 +281,7 @@ private:
         return mid;
     }
 
-    // A stable partition of Prims[begin, end) through Scratch: the same order for any number of
-    // threads, since the pieces are fixed.
-    template <class Pred>
-    std::size_t PartitionInParallel(std::size_t begin, std::size_t end, Pred lower) {
-        const std::size_t pieces = (end - begin + Grain - 1) / Grain;
-        std::vector<std::size_t> lowCount(pieces + 1, 0), highCount(pieces + 1, 0);
-        tbb::parallel_for(std::size_t{0}, pieces, [&](std::size_t k) {
-            std::size_t b = begin + k * Grain, e = std::min(end, b + Grain), n = 0;
-            for (std::size_t i = b; i < e; ++i) n += lower(Prims[i]);
-            lowCount[k + 1] = n;
-            highCount[k + 1] = (e - b) - n;
-        });
-        for (std::size_t k = 0; k < pieces; ++k) {
-            lowCount[k + 1] += lowCount[k];
-            highCount[k + 1] += highCount[k];
-        }
-        const std::size_t mid = begin + lowCount[pieces];
-        tbb::parallel_for(std::size_t{0}, pieces, [&](std::size_t k) {
-            std::size_t b = begin + k * Grain, e = std::min(end, b + Grain);
-            std::size_t low = begin + lowCount[k], high = mid + highCount[k];
-            for (std::size_t i = b; i < e; ++i) Scratch[lower(Prims[i]) ? low++ : high++] = Prims[i];
-        });
-        tbb::parallel_for(tbb::blocked_range<std::size_t>(begin, end, Grain),
-                          [&](const tbb::blocked_range<std::size_t>& r) {
-                              std::copy(Scratch.begin() + static_cast<std::ptrdiff_t>(r.begin()),
-                                        Scratch.begin() + static_cast<std::ptrdiff_t>(r.end()),
-                                        Prims.begin() + static_cast<std::ptrdiff_t>(r.begin()));
-                          });
-        return mid;
-    }
-
     TBulkVector<TPrim>& Prims;
-    TBulkVector<TPrim> Scratch;
 };
 
 } // namespace
