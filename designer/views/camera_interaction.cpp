@@ -16,8 +16,8 @@ namespace {
 
 namespace Cmd = scenova::Cmd;
 namespace Text = scenova::ToolText;
-// The marker: a square, a circle and a small cross, in pixels around the position.
-constexpr int BoxHalf = 5, MarkRadius = 4, CrossArm = 2;
+// The marker: a square (half its side in pixels) around the position mark.
+constexpr int BoxHalf = 5;
 
 int HoverText(TCameraDrag d) {
     switch (d) {
@@ -36,10 +36,6 @@ int HoverText(TCameraDrag d) {
         break;
     }
     return 0;
-}
-
-double SignedAngle(const TVektor2D& from, const TVektor2D& to) {
-    return std::atan2(from.a * to.b - from.b * to.a, from.a * to.a + from.b * to.b);
 }
 
 } // namespace
@@ -183,12 +179,7 @@ void TCameraInteraction::LButtonUp(const TMouseEvent& e) {
         if (drag == TCameraDrag::Position) {
             recorded = ws->RecordTranslation(camera, ViewVectorToWorld(view, p - PressPoint));
         } else if (drag == TCameraDrag::Reference) {
-            // The turn of the line of sight in the view plane, about the view's depth axis.
-            const double a = SignedAngle(ViewPlanePoint(view, Snapshot->GetAimVector()),
-                                         ViewPlanePoint(view, camera.GetAimVector()));
-            const TVektor angles = view == TView::XY   ? TVektor{0, 0, a}
-                                   : view == TView::YZ ? TVektor{-a, 0, 0}
-                                                       : TVektor{0, -a, 0};
+            const TVektor angles = AimTurnAngles(view, Snapshot->GetAimVector(), camera.GetAimVector());
             recorded = ws->RecordRotation(camera, angles.a, angles.b, angles.c);
         }
         if (!recorded) {
@@ -198,10 +189,7 @@ void TCameraInteraction::LButtonUp(const TMouseEvent& e) {
     }
     if (!restored) Handle.SettleLimits(drag);
     Window.RedrawTools();
-    for (TKoerper* d : camera.Descendants()) {
-        Window.Send(TObjectChangingMsg{d});
-        Window.BroadcastToOthers(TObjectChangingMsg{d});
-    }
+    AnnounceDescendantsChanging(Window, camera);
 }
 
 void TCameraInteraction::Update() {
@@ -215,9 +203,7 @@ void TCameraInteraction::Draw(TSurface& surface) {
     const TPoint s = view.WorldToScreen(pt.Position);
     surface.SetInvert(Active);
     surface.FrameRect({s.X - BoxHalf, s.Y - BoxHalf, s.X + BoxHalf + 1, s.Y + BoxHalf + 1});
-    surface.Ellipse({s.X - MarkRadius, s.Y - MarkRadius, s.X + MarkRadius + 1, s.Y + MarkRadius + 1});
-    surface.Line({s.X - CrossArm, s.Y}, {s.X + CrossArm + 1, s.Y});
-    surface.Line({s.X, s.Y - CrossArm}, {s.X, s.Y + CrossArm + 1});
+    DrawPositionMark(surface, s);
     if (Active) {
         const TPoint a = view.WorldToScreen(pt.Reference);
         const TPoint e1 = view.WorldToScreen(pt.Edge1), e2 = view.WorldToScreen(pt.Edge2);

@@ -16,8 +16,6 @@ namespace {
 
 namespace Cmd = scenova::Cmd;
 namespace Text = scenova::ToolText;
-// The position mark: a circle and a small cross, in pixels around the position.
-constexpr int MarkRadius = 4, CrossArm = 2;
 constexpr double DegreesPerRadian = 180.0 / geom::Pi;
 
 int HoverText(TLightDrag d) {
@@ -35,11 +33,6 @@ int HoverText(TLightDrag d) {
         break;
     }
     return 0;
-}
-
-// The signed angle from one view-plane vector to another, in (-pi, pi].
-double SignedAngle(const TVektor2D& from, const TVektor2D& to) {
-    return std::atan2(from.a * to.b - from.b * to.a, from.a * to.a + from.b * to.b);
 }
 
 } // namespace
@@ -176,22 +169,14 @@ void TLightInteraction::LButtonUp(const TMouseEvent& e) {
         if (drag == TLightDrag::Position) {
             recorded = ws->RecordTranslation(light, ViewVectorToWorld(view, p - PressPoint));
         } else if (drag == TLightDrag::Reference) {
-            // The turn of the aim in the view plane, about the view's depth axis.
-            const double a = SignedAngle(ViewPlanePoint(view, Ghost->GetAimVector()),
-                                         ViewPlanePoint(view, light.GetAimVector()));
-            const TVektor angles = view == TView::XY   ? TVektor{0, 0, a}
-                                   : view == TView::YZ ? TVektor{-a, 0, 0}
-                                                       : TVektor{0, -a, 0};
+            const TVektor angles = AimTurnAngles(view, Ghost->GetAimVector(), light.GetAimVector());
             recorded = ws->RecordRotation(light, angles.a, angles.b, angles.c);
         }
         if (!recorded) Restore();
     }
     if (drag == TLightDrag::Reference || drag == TLightDrag::Range) Handle.SettleRange();
     Window.RedrawTools();
-    for (TKoerper* d : light.Descendants()) {
-        Window.Send(TObjectChangingMsg{d});
-        Window.BroadcastToOthers(TObjectChangingMsg{d});
-    }
+    AnnounceDescendantsChanging(Window, light);
 }
 
 void TLightInteraction::Draw(TSurface& surface) {
@@ -199,9 +184,7 @@ void TLightInteraction::Draw(TSurface& surface) {
     const TLightPoints pt = Handle.Points(view.View);
     const TPoint s = view.WorldToScreen(pt.Position);
     surface.SetInvert(Active);
-    surface.Ellipse({s.X - MarkRadius, s.Y - MarkRadius, s.X + MarkRadius + 1, s.Y + MarkRadius + 1});
-    surface.Line({s.X - CrossArm, s.Y}, {s.X + CrossArm + 1, s.Y});
-    surface.Line({s.X, s.Y - CrossArm}, {s.X, s.Y + CrossArm + 1});
+    DrawPositionMark(surface, s);
     if (Active) {
         const TLichtquelle& light = Light();
         const TPoint a = view.WorldToScreen(pt.Reference);

@@ -19,6 +19,15 @@ bool InAnimationMode(const TKooWindow& window);
 // An edit outside animation mode makes the scene modified.
 void MarkEdited(const TKooWindow& window);
 
+// The turn of a light's or the camera's aim dragged in the view, as an animation records it: the
+// signed angle in (-pi, pi] in the view plane about the view's depth axis, with the camera
+// handle's signs in the side and top views.
+TVektor AimTurnAngles(TView view, const TVektor& oldAim, const TVektor& newAim);
+// The mark of a light's or the camera's position: a circle with a small cross.
+void DrawPositionMark(TSurface& surface, TPoint centre);
+// Tells this window and the others that the descendants taken along by a moved object change.
+void AnnounceDescendantsChanging(TKooWindow& window, const TKoerper& object);
+
 // Sends the message to every child of the main window (status line, bar, document windows).
 template <class M>
 void BroadcastToChildren(const TKooWindow& window, const M& message) {
