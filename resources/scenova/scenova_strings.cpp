@@ -1,4 +1,5 @@
 #include "resources/common/common_resources.h"
+#include "resources/scenova/event_dialog_resources.h"
 #include "resources/scenova/new_body_resources.h"
 #include "resources/scenova/scenova_dialogs.h"
 #include "resources/scenova/scenova_resources.h"
@@ -15,6 +16,7 @@ TStringTable Strings() {
     table.Merge(ViewsStrings());
     table.Merge(DialogStrings());
     table.Merge(ToolStrings());
+    table.Merge(EventDialogStrings());
     table.Merge({
         // The menu help's texts.
         {0, "Open and close files"},
