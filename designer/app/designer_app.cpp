@@ -1,7 +1,9 @@
 #include "designer/app/designer_app.h"
 
 #include "core/dialogs/platform_hosts.h"
+#include "core/mesh/netz_koerper.h"
 #include "designer/app/dxf_exchange.h"
+#include "designer/generators/mountain/gebirgs_koerper_dialog.h"
 #include "designer/generators/new_body/neuer_koerper_dialog.h"
 #include "designer/shell/window_prompt.h"
 #include "designer/views/szn_window.h"
@@ -39,6 +41,9 @@ TMainWindowParts DesignerParts() {
         TWindowPrompt prompt(&main);
         TNewBodyGenerators generators;
         generators.MeshEditor = [&main](TNetzKoerper& body, const TVektor&) { main.OpenMeshEditor(body); };
+        generators.Mountain = [](TWindow& parent) -> std::unique_ptr<TKoerper> {
+            return RunMountainDialog(&parent);
+        };
         return RunNewBodyDialog(&main, scene, at, prompt, generators);
     };
     parts.ImportDxf = ImportDxfFile;

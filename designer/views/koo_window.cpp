@@ -178,6 +178,7 @@ void TKooWindow::ZoomAboutCentre(double zoom) {
 void TKooWindow::CmZoomIn() { ZoomAboutCentre(Map.Zoom >= MaxZoom ? Map.Zoom : Map.Zoom * ZoomStep); }
 void TKooWindow::CmZoomOut() { ZoomAboutCentre(Map.Zoom < MinZoom ? Map.Zoom : Map.Zoom / ZoomStep); }
 void TKooWindow::CmZoomNormal() { ZoomAboutCentre(1.0); }
+void TKooWindow::SetZoom(double zoom) { ZoomAboutCentre(zoom); }
 
 void TKooWindow::CmZoomRectangle() {
     DeleteFrame();

@@ -146,6 +146,8 @@ public:
     void CmZoomIn();
     void CmZoomOut();
     void CmZoomNormal();
+    // Any zoom (pixels per world unit) about the view's centre; a preview frames its body so.
+    void SetZoom(double zoom);
     void CmZoomRectangle();
     void CmMouseMode3() { Mode = TMouseMode::Mode3; }
     void CmGridOptions();

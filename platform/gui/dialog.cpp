@@ -420,6 +420,19 @@ void TDialog::SetPicture(int id, std::string_view artwork) {
         l->setPixmap(RenderArtwork(artwork, l->width(), l->height()));
 }
 
+void TDialog::PlaceChild(int id, TWindow& child, int minWidth, int minHeight) {
+    auto it = Internal().Controls.find(id);
+    if (it == Internal().Controls.end() || !it->second || child.Parent() != this) return;
+    QWidget* host = it->second;
+    child.Internal().EnsureWidgets();
+    QWidget* w = child.Internal().Outer;
+    if (!w) return;
+    w->setParent(host);
+    w->setMinimumSize(minWidth, minHeight);
+    if (QLayout* layout = host->layout()) layout->addWidget(w);
+    w->show();
+}
+
 void TDialog::SetControlColors(int id, TColor background, TColor text) {
     auto* l = Control<QLabel>(Internal(), id);
     if (!l) return;

@@ -39,6 +39,9 @@ public:
     void SetFocusTo(int id);
     void SetEditLimit(int id, int chars);
     void SetPicture(int id, std::string_view artwork);
+    // Puts a child window of this dialog into the group `id` (a preview in its frame), at least
+    // the given size in pixels; the layout sizes it from then on.
+    void PlaceChild(int id, TWindow& child, int minWidth, int minHeight);
     // Statics: the text in the text colour on a field filled with the background colour.
     void SetControlColors(int id, TColor background, TColor text);
     // Scroll bars

@@ -1,5 +1,6 @@
 #include "resources/common/common_resources.h"
 #include "resources/scenova/event_dialog_resources.h"
+#include "resources/scenova/mountain_resources.h"
 #include "resources/scenova/new_body_resources.h"
 #include "resources/scenova/scenova_dialogs.h"
 #include "resources/scenova/scenova_resources.h"
@@ -13,6 +14,7 @@ TStringTable Strings() {
     TStringTable table = CommonStrings();
     table.Merge(ShellStrings());
     table.Merge(NewBodyStrings());
+    table.Merge(MountainStrings());
     table.Merge(ViewsStrings());
     table.Merge(DialogStrings());
     table.Merge(ToolStrings());
