@@ -1,0 +1,113 @@
+// Scenova's generated landscapes and letters as a user makes them: the new-body dialog's
+// "Gebirge" and "Textkörper" through their own dialogs, named, placed on the view's centre,
+// saved with the project and read back with the same nets.
+
+#include "core/dialogs/platform_hosts.h"
+#include "core/mesh/netz_koerper.h"
+#include "core/scene/szene.h"
+#include "designer/app/designer_app.h"
+#include "designer/views/szn_window.h"
+#include "platform/gui/string_table.h"
+#include "resources/scenova/scenova_resources.h"
+#include "tests/support/journey.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace ot {
+namespace {
+
+using test::TDialogDriver;
+using test::TJourney;
+
+constexpr int Ok = 1;
+constexpr int Mountain = 117;
+
+class GeneratorsJourney : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InstallPlatformHosts();
+        SetProgramStrings(scenova::Strings());
+        scenova::RegisterArtwork();
+        Dir = J.TempDir();
+        Main = &MakeWindow<TMainWindow>(scenova::ProgramName, Settings, Dir / "WIN.INI", DesignerParts());
+        Main->SetClientSize(1000, 760);
+        J.Show(*Main);
+        J.Menu(*Main, {"Datei", "Neues Projekt"});
+        J.Settle();
+    }
+    void TearDown() override {
+        Main->SetModified(false);
+        Main->Destroy();
+        J.Settle();
+    }
+    TSZNWindow* SceneWindow() {
+        for (TWindow* w : Main->DocumentWindows())
+            if (auto* s = dynamic_cast<TSZNWindow*>(w)) return s;
+        return nullptr;
+    }
+    // Saves the project under the name and reads it back.
+    void SaveAndReload(const char* name) {
+        J.Expect("Datei speichern als", [this, name](TDialogDriver& d) { d.TypePath(Dir / name); });
+        J.Menu(*Main, {"Datei", "Projekt speichern unter..."});
+        ASSERT_TRUE(J.AllExpectationsMet());
+        ASSERT_TRUE(Main->LoadScene(Dir / (std::string(name) + ".szn")));
+        J.Settle();
+    }
+
+    TJourney J;
+    TDesignerSettings Settings;
+    std::filesystem::path Dir;
+    TMainWindow* Main = nullptr;
+};
+
+struct TNetCounts {
+    std::vector<std::size_t> Triangles;
+    bool operator==(const TNetCounts&) const = default;
+};
+TNetCounts CountsOf(const TKoerper& body) {
+    TNetCounts c;
+    for (const TNetz& n : static_cast<const TNetzKoerper&>(body).Nets)
+        c.Triangles.push_back(n.Triangles().Size());
+    return c;
+}
+
+TEST_F(GeneratorsJourney, MountainFromTheMenuIsPlacedSavedAndReadBack) {
+    TSZNWindow* view = SceneWindow();
+    ASSERT_NE(view, nullptr);
+    const TVektor centre = view->GetViewCenter3D();
+    J.Expect("Körpertyp", [](TDialogDriver& d) {
+        EXPECT_TRUE(d.IsEnabled(Mountain));
+        d.Click(Mountain);
+        d.Click(Ok);
+    });
+    J.Expect("Gebirgskörper", [](TDialogDriver& d) {
+        d.Fill(101, "4");
+        d.Fill(106, "7");
+        d.Click(109); // the preview first, as a user would
+        d.Click(Ok);
+    });
+    J.Expect("Körperbezeichnung", [](TDialogDriver& d) { d.Enter(); });
+    J.Menu(*Main, {"Körper", "Neu"});
+    J.Settle();
+    ASSERT_TRUE(J.AllExpectationsMet());
+    TSzene& scene = *Main->Scene();
+    ASSERT_EQ(scene.Bodies.Size(), 1u);
+    TKoerper& mountain = *scene.Bodies.First();
+    EXPECT_EQ(mountain.Name, "Gebirge 1");
+    EXPECT_NEAR((mountain.GetCenter() - centre).Length(), 0, 1e-9);
+    EXPECT_TRUE(Main->IsModified());
+    const TNetCounts counts = CountsOf(mountain);
+    ASSERT_EQ(counts.Triangles.size(), 3u);
+    EXPECT_EQ(counts.Triangles[0] + counts.Triangles[1] + counts.Triangles[2], 512u);
+
+    SaveAndReload("gebirge");
+    TKoerper* again = Main->Scene()->FindBody("Gebirge 1");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(CountsOf(*again), counts);
+    EXPECT_NEAR((again->GetCenter() - centre).Length(), 0, 1e-9);
+}
+
+} // namespace
+} // namespace ot
