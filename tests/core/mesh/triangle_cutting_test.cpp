@@ -208,6 +208,54 @@ TEST(TriangleCutting, CuttingABodyKeepsItsAreaAndNoPieceCrossesTheOther) {
     }
 }
 
+// A closed ball of quads about the origin, turned a little so that no face is axis-parallel.
+std::unique_ptr<TNetzKoerper> Ball(const TVektor& centre, double r, int n) {
+    auto body = std::make_unique<TNetzKoerper>();
+    auto net = std::make_unique<TNetz>();
+    const auto at = [&](int i, int j) {
+        const double theta = geom::Pi * i / n, phi = geom::TwoPi * j / n + 0.1;
+        return centre + TVektor(r * std::sin(theta) * std::cos(phi),
+                                r * std::cos(theta) + 0.3 * std::sin(phi),
+                                r * std::sin(theta) * std::sin(phi));
+    };
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            net->AddQuad(at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1), true);
+    body->AppendNets(std::move(net));
+    body->ComputeFaceNormals();
+    return body;
+}
+
+TEST(TriangleCutting, TheSearchThroughTheBoxTreeCutsAsAFullScanWould) {
+    const auto x = Ball({0, 0, 0}, 50, 14), y = Ball({30, 10, 5}, 40, 12);
+    TFragmentList indexed = BoolCutBody(*x, *y);
+
+    // Every triangle of Y in list order against the pieces of each triangle of X.
+    TFragmentList scanned;
+    for (const TNetz& net : x->Nets)
+        for (const TDreieck& t : net.Triangles()) {
+            TBoolFragment* first = scanned.PushBack(std::make_unique<TBoolFragment>());
+            first->Corners = CornersOf(t);
+            first->Normal = t.FaceNormal;
+            first->Net = &net;
+            const double tmax = first->MaxX();
+            for (const TNetz& other : y->Nets)
+                for (const TDreieck& u : other.Triangles()) {
+                    const TTriangleCorners uc = CornersOf(u);
+                    if (std::min({uc[0].a, uc[1].a, uc[2].a}) > tmax + cutting::BoxTolerance) continue;
+                    for (TBoolFragment* f = first; f; f = TFragmentList::NextOf(f))
+                        BoolSplitFragment(scanned, f, {uc, u.FaceNormal});
+                }
+        }
+    ASSERT_EQ(indexed.Size(), scanned.Size());
+    EXPECT_GT(indexed.Size(), 2 * 14 * 14u);
+    for (auto i = indexed.begin(), s = scanned.begin(); i != indexed.end(); ++i, ++s) {
+        EXPECT_EQ(i->Corners, s->Corners);
+        EXPECT_EQ(i->Class, s->Class);
+        EXPECT_EQ(i->CutEdge, s->CutEdge);
+    }
+}
+
 TEST(BoxTree, FindsWhatAFullSearchFinds) {
     std::mt19937 rng(7);
     std::uniform_real_distribution<double> pos(-100, 100), size(0, 15);
