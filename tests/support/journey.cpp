@@ -34,9 +34,15 @@ constexpr int WatchIntervalMs = 20;
 // A dialog still open this long after its answer (or after being found unexpected) is closed.
 constexpr int StuckDialogMs = 3000;
 
+// An improvised answer that leaves its dialog open is repeated after this long, and the dialog
+// is closed after this many answers.
+constexpr int ImproviseAgainMs = 60;
+constexpr int ImprovisedAnswers = 4;
+
 struct TSeen {
     QPointer<QWidget> Dialog;
     QElapsedTimer Since;
+    int Improvised = 0;
 };
 
 // The dialogs on screen that the watchdog has met, with the time it met them; a dialog that
@@ -150,6 +156,31 @@ QWidget* TDialogDriver::Control(int id) const {
     if (!Dialog) return nullptr;
     return Dialog->findChild<QWidget*>(QStringLiteral("ctl_%1").arg(id));
 }
+
+std::vector<int> TDialogDriver::Controls() const {
+    std::vector<int> ids;
+    if (!Dialog) return ids;
+    for (auto* c : Dialog->findChildren<QWidget*>()) {
+        const QString name = c->objectName();
+        if (!name.startsWith(QStringLiteral("ctl_")) || !c->isVisible() || !c->isEnabled()) continue;
+        bool ok = false;
+        int id = name.mid(4).toInt(&ok);
+        if (ok) ids.push_back(id);
+    }
+    return ids;
+}
+
+TDialogDriver::TKind TDialogDriver::Kind(int id) const {
+    QWidget* c = Control(id);
+    if (qobject_cast<QCheckBox*>(c) || qobject_cast<QRadioButton*>(c)) return TKind::Check;
+    if (qobject_cast<QAbstractButton*>(c)) return TKind::Button;
+    if (qobject_cast<QLineEdit*>(c)) return TKind::Edit;
+    if (qobject_cast<QListWidget*>(c) || qobject_cast<QComboBox*>(c)) return TKind::List;
+    if (qobject_cast<QScrollBar*>(c)) return TKind::Scroll;
+    return TKind::Other;
+}
+
+bool TDialogDriver::IsFileDialog() const { return qobject_cast<QFileDialog*>(Dialog.data()) != nullptr; }
 
 std::string TDialogDriver::Title() const { return Dialog ? FromQt(Dialog->windowTitle()) : std::string(); }
 
@@ -394,6 +425,18 @@ void TJourney::ExpectMessage(std::string title, std::string text) {
 void TJourney::Watch() {
     QWidget* w = QApplication::activeModalWidget();
     if (!w || !w->isVisible()) return;
+    if (TSeen* seen = FindSeen(w); seen && seen->Improvised > 0) {
+        if (seen->Since.elapsed() < ImproviseAgainMs) return;
+        if (seen->Improvised >= ImprovisedAnswers) {
+            CloseDialog(w);
+            return;
+        }
+        ++seen->Improvised;
+        seen->Since.restart();
+        TDialogDriver driver(w);
+        Improvise(driver);
+        return;
+    }
     if (TSeen* seen = FindSeen(w)) {
         // Met before: its answer runs or has run; closed when it stays too long.
         if (seen->Since.elapsed() > StuckDialogMs) {
@@ -408,6 +451,11 @@ void TJourney::Watch() {
     SeenDialogs().push_back({w, {}});
     SeenDialogs().back().Since.start();
     TDialogDriver driver(w);
+    if (Expected.empty() && Improvise) {
+        SeenDialogs().back().Improvised = 1;
+        Improvise(driver);
+        return;
+    }
     std::string title = driver.Title();
     std::string text = driver.AllText();
     if (Expected.empty() || Expected.front().Title != title ||
@@ -439,6 +487,25 @@ void TJourney::Menu(TWindow& window, std::vector<std::string> path) {
     }
     a->trigger();
     Settle(0);
+}
+
+std::vector<std::vector<std::string>> TJourney::EnabledMenuItems(TWindow& window) {
+    std::vector<std::vector<std::string>> items;
+    std::vector<std::string> path;
+    std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& level) {
+        for (QAction* a : level) {
+            if (a->isSeparator() || !a->isEnabled() || !a->isVisible()) continue;
+            path.push_back(WithoutMnemonics(a->text()));
+            if (a->menu())
+                walk(a->menu()->actions());
+            else
+                items.push_back(path);
+            path.pop_back();
+        }
+    };
+    auto top = BarActions(MainOf(window));
+    walk(QList<QAction*>(top.begin(), top.end()));
+    return items;
 }
 
 bool TJourney::MenuItemEnabled(TWindow& window, std::vector<std::string> path) {

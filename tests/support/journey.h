@@ -57,6 +57,12 @@ public:
     std::vector<std::string> ListedFiles() const;
     // The controls in the order Tab visits them (their ids, -1 for those without one).
     std::vector<int> TabOrder() const;
+    // What a control is, for answers that pick controls at random.
+    enum class TKind { Button, Check, Edit, List, Scroll, Other };
+    // The ids of the visible, enabled controls, in no particular order.
+    std::vector<int> Controls() const;
+    TKind Kind(int id) const;
+    bool IsFileDialog() const;
     QWidget* Widget() const { return Dialog; }
 
 private:
@@ -77,6 +83,9 @@ public:
     // A message dialog with the title and text, answered with OK.
     void ExpectMessage(std::string title, std::string text);
     bool AllExpectationsMet() const { return Expected.empty(); }
+    // Dialogs nobody expects get this answer instead of failing the test. A dialog still open a
+    // moment after its answer is answered again, and closed after a few answers.
+    void SetImprovisedAnswer(std::function<void(TDialogDriver&)> answer) { Improvise = std::move(answer); }
 
     // Picks the item of the window's menu bar: {"Datei", "Öffnen..."}; texts without "&".
     void Menu(TWindow& window, std::vector<std::string> path);
@@ -84,6 +93,8 @@ public:
     void MenuByKeys(TWindow& window, std::string letters);
     // The texts of the menu bar's popups and their items (for the mnemonic check).
     bool MenuItemEnabled(TWindow& window, std::vector<std::string> path);
+    // The paths of every enabled item of the window's menu bar that does something.
+    std::vector<std::vector<std::string>> EnabledMenuItems(TWindow& window);
 
     void Show(TWindow& window);
     void Click(TWindow& window, TPoint at, TMouseButton button = TMouseButton::Left);
@@ -106,6 +117,7 @@ private:
     void ScheduleWatch();
 
     std::deque<TExpectation> Expected;
+    std::function<void(TDialogDriver&)> Improvise;
     QObject* Guard = nullptr; // the watch's timers live as long as it
 
     std::vector<std::filesystem::path> Dirs;
