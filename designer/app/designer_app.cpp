@@ -3,6 +3,7 @@
 #include "core/dialogs/platform_hosts.h"
 #include "core/mesh/netz_koerper.h"
 #include "designer/app/dxf_exchange.h"
+#include "designer/generators/function/funktions_koerper_dialog.h"
 #include "designer/generators/mountain/gebirgs_koerper_dialog.h"
 #include "designer/generators/new_body/neuer_koerper_dialog.h"
 #include "designer/shell/window_prompt.h"
@@ -44,6 +45,8 @@ TMainWindowParts DesignerParts() {
         generators.Mountain = [](TWindow& parent) -> std::unique_ptr<TKoerper> {
             return RunMountainDialog(&parent);
         };
+        generators.Snail = MakeSnail;
+        generators.FunctionBody = RunFunktionsKoerperDialog;
         return RunNewBodyDialog(&main, scene, at, prompt, generators);
     };
     parts.ImportDxf = ImportDxfFile;

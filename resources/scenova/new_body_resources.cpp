@@ -37,6 +37,7 @@ TStringTable NewBodyStrings() {
         {NewBodyText::Kegel, "Kegel"},
         {NewBodyText::Torus, "Torus"},
         {NewBodyText::Schnecke, "Schnecke"},
+        {NewBodyText::Funktionskoerper, "Funktionskörper"},
         {NewBodyText::Labyrinth, "Labyrinth"},
         {NewBodyText::Netzkoerper, "Netzkörper"},
         {NewBodyText::Textkoerper, "Textkörper"},

@@ -26,6 +26,7 @@ inline constexpr int Zylinder = 1456;
 inline constexpr int Kegel = 1457;
 inline constexpr int Torus = 1458;
 inline constexpr int Schnecke = 1459;
+inline constexpr int Funktionskoerper = 1460;
 inline constexpr int Labyrinth = 1462;
 inline constexpr int Netzkoerper = 1464;
 inline constexpr int Textkoerper = 1466;

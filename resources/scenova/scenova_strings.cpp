@@ -1,5 +1,6 @@
 #include "resources/common/common_resources.h"
 #include "resources/scenova/event_dialog_resources.h"
+#include "resources/scenova/function_body_resources.h"
 #include "resources/scenova/mountain_resources.h"
 #include "resources/scenova/new_body_resources.h"
 #include "resources/scenova/scenova_dialogs.h"
@@ -15,6 +16,7 @@ TStringTable Strings() {
     table.Merge(ShellStrings());
     table.Merge(NewBodyStrings());
     table.Merge(MountainStrings());
+    table.Merge(FunctionBodyStrings());
     table.Merge(ViewsStrings());
     table.Merge(DialogStrings());
     table.Merge(ToolStrings());

@@ -79,7 +79,7 @@ const std::array<TTypeInputs, 16> TypeTable{{
      {{Text::Steps, " 1"}, 70},
      {{Text::Steps, " 2"}, 10},
      Text::Schnecke},
-    {T::Funktionskoerper, {}, {}, {}, {}, 0},
+    {T::Funktionskoerper, {}, {}, {}, {}, Text::Funktionskoerper},
     {T::Textkoerper, {}, {}, {}, {}, Text::Textkoerper},
     {T::Netzkoerper, {}, {}, {}, {}, Text::Netzkoerper},
     {T::Labyrinth, {}, {}, {}, {}, Text::Labyrinth},
@@ -106,7 +106,7 @@ TNeuerKoerperDialog::TNeuerKoerperDialog(TWindow* parent, TSzene& scene, const T
 bool TNeuerKoerperDialog::IsOffered(TNewBodyType type) const {
     switch (type) {
     case T::Funktionskoerper:
-        return false;
+        return bool(Generators.FunctionBody);
     case T::Schnecke:
         return bool(Generators.Snail);
     case T::Textkoerper:
@@ -250,7 +250,7 @@ std::unique_ptr<TKoerper> TNeuerKoerperDialog::Build(TNewBodyType type, bool& re
     case T::Gebirge:
         return Generators.Mountain ? Generators.Mountain(*this) : nullptr;
     case T::Funktionskoerper:
-        break;
+        return Generators.FunctionBody ? Generators.FunctionBody(*this) : nullptr;
     }
     return nullptr;
 }

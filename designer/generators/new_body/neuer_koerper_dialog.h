@@ -32,7 +32,7 @@ enum class TNewBodyType : int {
     Torus = 110,
     Pyramide = 111,
     Schnecke = 112,
-    Funktionskoerper = 113, // offered greyed: a function body has its own dialog
+    Funktionskoerper = 113, // a function body, made in its own dialog
     Textkoerper = 114,
     Netzkoerper = 115,
     Labyrinth = 116,
@@ -46,6 +46,7 @@ struct TNewBodyGenerators {
     std::function<std::unique_ptr<TKoerper>(double windings, int steps1, int steps2)> Snail;
     // Each runs its own dialog over the parent; null when the user cancels there.
     std::function<std::unique_ptr<TKoerper>(TWindow&parent)> TextBody, Maze, Mountain;
+    std::function<std::unique_ptr<TKoerper>(TWindow& parent)> FunctionBody;
     // Opens the mesh editor on the new empty mesh body, once it is named and in the scene.
     std::function<void(TNetzKoerper& body, const TVektor& insertion)> MeshEditor;
 };

@@ -85,9 +85,8 @@ TEST_F(NewBodyTest, OpensWithNoTypeAndEveryInputResetAndGreyed) {
             EXPECT_EQ(d.ScrollPos(S2Bar), 3);
             EXPECT_EQ(d.Text(S1Min), "3");
             EXPECT_EQ(d.Text(S2Max), "100");
-            EXPECT_FALSE(d.IsEnabled(113)) << "the function body is never offered here";
             // Types whose generators the designer lacks are greyed; the others offered.
-            for (int id : {112, 114, 117}) EXPECT_FALSE(d.IsEnabled(id)) << id;
+            for (int id : {112, 113, 114, 117}) EXPECT_FALSE(d.IsEnabled(id)) << id;
             for (int id : {102, 103, 108, 110, 111, 115, 116}) EXPECT_TRUE(d.IsEnabled(id)) << id;
             d.Click(Cancel);
         },
