@@ -140,7 +140,8 @@ TEST_F(FunktionsKoerperDialogTest, RefusedInputShowsItsMessageAndKeepsTheDialogO
         for (const auto& c : cases) {
             d.Click(c.Mode);
             d.Fill(c.Edit, c.Text);
-            J.Expect("Fehler!", [](TDialogDriver& box) { box.Enter(); }, c.Message);
+            J.Expect(
+                "Fehler!", [](TDialogDriver& box) { box.Enter(); }, c.Message);
             d.Click(Ok);
             J.Settle();
             EXPECT_TRUE(J.AllExpectationsMet()) << c.Text;
