@@ -1,4 +1,5 @@
 #include "resources/common/common_resources.h"
+#include "resources/scenova/boolean_resources.h"
 #include "resources/scenova/event_dialog_resources.h"
 #include "resources/scenova/function_body_resources.h"
 #include "resources/scenova/mountain_resources.h"
@@ -15,6 +16,7 @@ TStringTable Strings() {
     TStringTable table = CommonStrings();
     table.Merge(ShellStrings());
     table.Merge(NewBodyStrings());
+    table.Merge(BooleanStrings());
     table.Merge(MountainStrings());
     table.Merge(FunctionBodyStrings());
     table.Merge(ViewsStrings());
