@@ -294,10 +294,12 @@ void TSplineWindow::ButtonDown(TMouseEvent& e) {
     DragPoint = false;
     DragHandle = TDrag::None;
     if (Current) {
+        // A handle of no length lies under its point, which it would hide: the point wins.
         const TSplineNode2D& node = *Current;
-        if (Before(node) && HitTest(p, node, THit::HandleIn))
+        auto offered = [&](int side) { return node.GetHandleLength(side) > HandleTolerance; };
+        if (Before(node) && offered(spline::HandleIn) && HitTest(p, node, THit::HandleIn))
             DragHandle = TDrag::HandleIn;
-        else if (After(node) && HitTest(p, node, THit::HandleOut))
+        else if (After(node) && offered(spline::HandleOut) && HitTest(p, node, THit::HandleOut))
             DragHandle = TDrag::HandleOut;
         else if (HitTest(p, node, THit::Point) && !(Fixed && IsEnd(node)))
             DragPoint = true;

@@ -93,6 +93,14 @@ TEST_F(SplineWindowTest, ClicksInPointInputModeMakeAStraightChain) {
     EXPECT_EQ(picture.pixel(mid.X, mid.Y) & 0xFFFFFF, 0x000000u);
     const TPoint off = At(P(60, 20));
     EXPECT_EQ(picture.pixel(off.X, off.Y) & 0xFFFFFF, 0xFFFFFFu);
+
+    // A node without handles is moved by its point: its handles of no length do not hide it.
+    const TVektor2D middle = Node(1).GetPoint();
+    Click(middle);
+    J.Drag(*W, At(middle), At(middle + P(0, 20)));
+    J.Settle();
+    EXPECT_NEAR(Node(1).GetPoint().b, middle.b + 20, 0.5);
+    EXPECT_EQ(Node(1).GetHandleLength(spline::HandleIn), 0.0);
 }
 
 TEST_F(SplineWindowTest, AClickSelectsTheNodeItHitsAndTheCommandsFollow) {
