@@ -252,7 +252,8 @@ TEST(SplineSegmentSteps, FollowTheBendOfTheSegment) {
     // A straight segment with zero handles still has its cubic terms: 17 pieces for 100 units.
     EXPECT_EQ(TSpline2DWindow::SegmentSteps(P(0, 0), P(0, 0), P(100, 100), P(100, 100)), 17);
     EXPECT_EQ(TSpline2DWindow::SegmentSteps(P(0, 0), P(0, 0), P(0, 0), P(0, 0)), 1);
-    EXPECT_EQ(TSpline2DWindow::SegmentSteps(P(0, 0), P(0, 0), P(1e9, 0), P(1e9, 0)), 181) << "held to 16 bits";
+    EXPECT_EQ(TSpline2DWindow::SegmentSteps(P(0, 0), P(0, 0), P(1e9, 0), P(1e9, 0)), 181)
+        << "held to 16 bits";
 }
 
 // ---- the speed-curve window
