@@ -174,11 +174,6 @@ protected:
     std::string ViewName() const;
     void SwitchView(TView view);
     void SetFollowWhileInactive() { FollowInactive = true; }
-    // A zoom that fits the window's own content; the picture is rendered anew.
-    void SetZoom(double zoom) {
-        Map.Zoom = zoom;
-        InvalidateScene();
-    }
 
 private:
     void WMSetTitle(const TRefreshTitleMsg&);
