@@ -616,9 +616,12 @@ void TWindow::Dock(TWindow& child, TDock where, int height) {
 void TWindow::SetMenu(const TMenuDef& menu) {
     P->EnsureWidgets();
     auto* main = dynamic_cast<QMainWindow*>(P->Outer.data());
-    if (!main) return;
+    // A dialog carries its menu bar above its table.
+    auto* dialog = main ? nullptr : qobject_cast<QDialog*>(P->Outer.data());
+    QWidget* owner = main ? static_cast<QWidget*>(main) : dialog;
+    if (!owner || (dialog && !dialog->layout())) return;
     P->Actions.clear();
-    auto* bar = new QMenuBar(main);
+    auto* bar = new QMenuBar(owner);
     QMenuBar* right = nullptr;
     std::vector<std::string> topTexts;
     for (const auto& popup : menu.Popups) topTexts.push_back(popup.Text);
@@ -640,7 +643,7 @@ void TWindow::SetMenu(const TMenuDef& menu) {
                     a->setProperty("otCommand", it.Command.Value);
                     P->Actions.emplace(it.Command.Value, a);
                     TCommandId id = it.Command;
-                    QObject::connect(a, &QAction::triggered, main, [this, id] {
+                    QObject::connect(a, &QAction::triggered, owner, [this, id] {
                         if (P->Destroyed) return;
                         TBusyGuard busy(*this);
                         CommandArrived(id);
@@ -664,7 +667,7 @@ void TWindow::SetMenu(const TMenuDef& menu) {
             QAction* a = target->addAction(ToQt(topMnemonic[i]));
             P->Actions.emplace(popup.Command.Value, a);
             TCommandId id = popup.Command;
-            QObject::connect(a, &QAction::triggered, main, [this, id] {
+            QObject::connect(a, &QAction::triggered, owner, [this, id] {
                 if (P->Destroyed) return;
                 TBusyGuard busy(*this);
                 CommandArrived(id);
@@ -674,11 +677,16 @@ void TWindow::SetMenu(const TMenuDef& menu) {
     // Qt would move the old bar's corner popup onto the new bar in place of the new one, which
     // then stood over the first popup: the old corner goes with its bar.
     if (QMenuBar* old = P->MenuBar) old->setCornerWidget(nullptr, Qt::TopRightCorner);
-    main->setMenuBar(bar); // deletes the old bar
+    if (main) {
+        main->setMenuBar(bar); // deletes the old bar
+    } else {
+        delete P->MenuBar;
+        dialog->layout()->setMenuBar(bar);
+    }
     P->MenuBar = bar;
     // The window stays wide enough to show every popup of its menu bar.
     bar->adjustSize();
-    main->setMinimumWidth(bar->sizeHint().width());
+    owner->setMinimumWidth(bar->sizeHint().width());
 }
 
 void TWindow::EnableCommand(TCommandId id, bool enabled) {

@@ -1,7 +1,7 @@
 #include "resources/common/common_resources.h"
-#include "resources/scenova/boolean_resources.h"
 #include "resources/scenova/event_dialog_resources.h"
 #include "resources/scenova/function_body_resources.h"
+#include "resources/scenova/material_editor_resources.h"
 #include "resources/scenova/mountain_resources.h"
 #include "resources/scenova/new_body_resources.h"
 #include "resources/scenova/scenova_dialogs.h"
@@ -16,13 +16,13 @@ TStringTable Strings() {
     TStringTable table = CommonStrings();
     table.Merge(ShellStrings());
     table.Merge(NewBodyStrings());
-    table.Merge(BooleanStrings());
     table.Merge(MountainStrings());
     table.Merge(FunctionBodyStrings());
     table.Merge(ViewsStrings());
     table.Merge(DialogStrings());
     table.Merge(ToolStrings());
     table.Merge(EventDialogStrings());
+    table.Merge(MaterialEditorStrings());
     table.Merge({
         // The menu help's texts.
         {0, "Open and close files"},

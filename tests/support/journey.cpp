@@ -319,6 +319,23 @@ void TDialogDriver::Click(int id) {
     QTest::mouseClick(b, Qt::LeftButton, {}, at);
 }
 
+void TDialogDriver::Menu(const std::vector<std::string>& path) {
+    auto* bar = Dialog ? Dialog->findChild<QMenuBar*>() : nullptr;
+    QList<QAction*> level = bar ? bar->actions() : QList<QAction*>{};
+    QAction* found = nullptr;
+    for (const auto& text : path) {
+        found = FindAction(level, text);
+        if (!found) break;
+        level = found->menu() ? found->menu()->actions() : QList<QAction*>{};
+    }
+    if (!found) {
+        ADD_FAILURE() << "no menu item " << (path.empty() ? std::string() : path.back()) << " in " << Title();
+        return;
+    }
+    if (!found->isEnabled()) ADD_FAILURE() << "menu item " << path.back() << " is disabled in " << Title();
+    found->trigger();
+}
+
 void TDialogDriver::Enter() {
     QWidget* target = QApplication::focusWidget();
     if (!target || target->window() != Dialog) target = Dialog;

@@ -47,6 +47,8 @@ public:
     // Types keys into the control that has the focus, or into the edit with the id.
     void Type(std::string_view utf8, int id = -1);
     void Click(int id);
+    // Picks an item of the dialog's own menu bar: {"Bibliothek", "Speichern"}; texts without "&".
+    void Menu(const std::vector<std::string>& path);
     void Enter();
     void Escape();
     // Scroll bars: one step right or left, or the thumb dragged to a position.

@@ -2,7 +2,6 @@
 
 #include "core/dialogs/common_dialogs.h"
 #include "core/scene/szene.h"
-#include "designer/editors/events/anim_spline_dialog.h"
 #include "platform/system/numbers.h"
 #include "resources/scenova/event_dialog_resources.h"
 #include "resources/scenova/scenova_resources.h"
@@ -114,7 +113,7 @@ void TAnimEventDialog::Ok() {
     EndDialog(IdOk);
 }
 
-void TAnimEventDialog::CmSplineEditor() { TAnimSplineDialog(this, *EditedCurve).Execute(); }
+void TAnimEventDialog::CmSplineEditor() {}
 
 // ---- the three kinds
 
