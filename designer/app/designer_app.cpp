@@ -6,6 +6,8 @@
 #include "designer/generators/function/funktions_koerper_dialog.h"
 #include "designer/generators/mountain/gebirgs_koerper_dialog.h"
 #include "designer/generators/new_body/neuer_koerper_dialog.h"
+#include "designer/generators/text/text_koerper.h"
+#include "designer/generators/text/text_koerper_dialog.h"
 #include "designer/shell/window_prompt.h"
 #include "designer/views/szn_window.h"
 #include "platform/gui/string_table.h"
@@ -42,6 +44,9 @@ TMainWindowParts DesignerParts() {
         TWindowPrompt prompt(&main);
         TNewBodyGenerators generators;
         generators.MeshEditor = [&main](TNetzKoerper& body, const TVektor&) { main.OpenMeshEditor(body); };
+        generators.TextBody = [&main](TWindow& parent) -> std::unique_ptr<TKoerper> {
+            return RunTextBodyDialog(&parent, main.ProfilePath());
+        };
         generators.Mountain = [](TWindow& parent) -> std::unique_ptr<TKoerper> {
             return RunMountainDialog(&parent);
         };

@@ -97,6 +97,8 @@ public:
     TSpeedBar* SpeedBar() const { return Bar; }
     TStatusLine* StatusLine() const { return Status; }
     TDesignerSettings& Settings() const { return ProgramSettings; }
+    // The WIN.INI of the designer's own keys.
+    const std::filesystem::path& ProfilePath() const { return Profile; }
     TWindow* CameraWindow() const { return CameraWin; }
     // The script window while the designer is in animation mode; it clears itself when it closes.
     TWindow* ScriptWindow() const { return ScriptWin; }

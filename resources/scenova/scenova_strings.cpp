@@ -6,6 +6,7 @@
 #include "resources/scenova/new_body_resources.h"
 #include "resources/scenova/scenova_dialogs.h"
 #include "resources/scenova/scenova_resources.h"
+#include "resources/scenova/text_body_resources.h"
 #include "resources/scenova/tool_resources.h"
 #include "resources/shell/shell_resources.h"
 #include "resources/views/views_resources.h"
@@ -18,6 +19,7 @@ TStringTable Strings() {
     table.Merge(NewBodyStrings());
     table.Merge(MountainStrings());
     table.Merge(FunctionBodyStrings());
+    table.Merge(TextBodyStrings());
     table.Merge(ViewsStrings());
     table.Merge(DialogStrings());
     table.Merge(ToolStrings());

@@ -7,11 +7,15 @@
 #include "core/scene/szene.h"
 #include "designer/app/designer_app.h"
 #include "designer/views/szn_window.h"
+#include "platform/gui/font_dialog.h"
 #include "platform/gui/string_table.h"
+#include "platform/system/win_ini.h"
 #include "resources/scenova/scenova_resources.h"
 #include "tests/support/journey.h"
 
 #include <gtest/gtest.h>
+
+#include <QDialog>
 
 #include <vector>
 
@@ -22,7 +26,7 @@ using test::TDialogDriver;
 using test::TJourney;
 
 constexpr int Ok = 1;
-constexpr int Mountain = 117;
+constexpr int TextBody = 114, Mountain = 117;
 
 class GeneratorsJourney : public ::testing::Test {
 protected:
@@ -104,6 +108,51 @@ TEST_F(GeneratorsJourney, MountainFromTheMenuIsPlacedSavedAndReadBack) {
 
     SaveAndReload("gebirge");
     TKoerper* again = Main->Scene()->FindBody("Gebirge 1");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(CountsOf(*again), counts);
+    EXPECT_NEAR((again->GetCenter() - centre).Length(), 0, 1e-9);
+}
+
+TEST_F(GeneratorsJourney, TextBodyFromTheMenuIsPlacedSavedAndReadBack) {
+    TSZNWindow* view = SceneWindow();
+    ASSERT_NE(view, nullptr);
+    const TVektor centre = view->GetViewCenter3D();
+    J.Expect("Körpertyp", [](TDialogDriver& d) {
+        EXPECT_TRUE(d.IsEnabled(TextBody));
+        d.Click(TextBody);
+        d.Click(Ok);
+    });
+    // The font dialog opens at once; its first choice is the built-in black Arial.
+    J.Expect(std::string(FontDialogTitle),
+             [](TDialogDriver& d) { static_cast<QDialog*>(d.Widget())->accept(); });
+    J.Expect("Textkörper", [](TDialogDriver& d) {
+        d.Fill(101, "Größe 8B");
+        d.Fill(131, "15");
+        d.Click(Ok);
+    });
+    J.Expect("Körperbezeichnung", [](TDialogDriver& d) { d.Enter(); });
+    J.Menu(*Main, {"Körper", "Neu"});
+    J.Settle();
+    ASSERT_TRUE(J.AllExpectationsMet());
+    TSzene& scene = *Main->Scene();
+    ASSERT_EQ(scene.Bodies.Size(), 1u);
+    TKoerper& text = *scene.Bodies.First();
+    EXPECT_EQ(text.Name, "Textkörper 1");
+    EXPECT_NEAR((text.GetCenter() - centre).Length(), 0, 1e-9);
+    EXPECT_NEAR((text.Frame.Origin - centre).Length(), 0, 1e-9) << "the origin moved with the body";
+    TVektor min, max;
+    text.GetBoundingBox(min, max);
+    EXPECT_NEAR(max.c - min.c, 15.0, 1e-5);
+    EXPECT_GT(max.a - min.a, 4 * (max.b - min.b)) << "a line of eight characters";
+    const TNetCounts counts = CountsOf(text);
+    ASSERT_EQ(counts.Triangles.size(), 3u);
+    EXPECT_EQ(counts.Triangles[0], counts.Triangles[2]) << "front and back alike";
+    // The designer's own section keeps the font for the next time.
+    EXPECT_NE(TWinIni(Dir / "WIN.INI").Get("Scenova", "LastFontData", "").find("Liberation Sans"),
+              std::string::npos);
+
+    SaveAndReload("text");
+    TKoerper* again = Main->Scene()->FindBody("Textkörper 1");
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(CountsOf(*again), counts);
     EXPECT_NEAR((again->GetCenter() - centre).Length(), 0, 1e-9);
