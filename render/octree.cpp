@@ -3,9 +3,6 @@
 #include "render/parallel.h"
 #include "render/render_host.h"
 
-#include <oneapi/tbb/parallel_for.h>
-#include <oneapi/tbb/parallel_invoke.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -285,15 +282,14 @@ void TOctree::Build(TRenderHost* host) {
     auto work = [&] {
         RunParallel(Threads, [&] {
             // The index over the triangles needs no cell, so both are built side by side.
-            tbb::parallel_invoke([&] { BuildCells(box); },
-                                 [&] {
-                                     if (Mesh_.Size() == 0) return;
-                                     TBulkVector<TFloatBox> boxes(Mesh_.Size());
-                                     tbb::parallel_for(std::size_t{0}, Mesh_.Size(), [&](std::size_t i) {
-                                         boxes[i] = TriangleBox(Mesh_[i]);
-                                     });
-                                     TriangleIndex = std::make_unique<TTriangleIndex>(std::move(boxes));
-                                 });
+            ParallelInvoke([&] { BuildCells(box); },
+                           [&] {
+                               if (Mesh_.Size() == 0) return;
+                               TBulkVector<TFloatBox> boxes(Mesh_.Size());
+                               ParallelFor(0, Mesh_.Size(),
+                                           [&](std::size_t i) { boxes[i] = TriangleBox(Mesh_[i]); });
+                               TriangleIndex = std::make_unique<TTriangleIndex>(std::move(boxes));
+                           });
             if (!IsCancelled()) BuildContents();
         });
     };
@@ -368,7 +364,7 @@ void TOctree::BuildCells(const TCellBox& sceneBox) {
         const std::size_t chunks = (Mesh_.Size() + FilterChunk - 1) / FilterChunk;
         std::vector<std::size_t> counts(chunks + 1, 0);
         TBulkVector<std::uint8_t> in(Mesh_.Size());
-        tbb::parallel_for(std::size_t{0}, chunks, [&](std::size_t c) {
+        ParallelFor(0, chunks, [&](std::size_t c) {
             std::size_t end = std::min(Mesh_.Size(), (c + 1) * FilterChunk), n = 0;
             for (std::size_t i = c * FilterChunk; i < end; ++i) {
                 const TTraceTriangle& t = Mesh_[i];
@@ -379,7 +375,7 @@ void TOctree::BuildCells(const TCellBox& sceneBox) {
         });
         for (std::size_t c = 0; c < chunks; ++c) counts[c + 1] += counts[c];
         levelRefs.resize(counts[chunks]);
-        tbb::parallel_for(std::size_t{0}, chunks, [&](std::size_t c) {
+        ParallelFor(0, chunks, [&](std::size_t c) {
             std::size_t end = std::min(Mesh_.Size(), (c + 1) * FilterChunk), at = counts[c];
             for (std::size_t i = c * FilterChunk; i < end; ++i)
                 if (in[i]) levelRefs[at++] = static_cast<std::uint32_t>(i);
@@ -414,7 +410,7 @@ void TOctree::BuildCells(const TCellBox& sceneBox) {
                 items.push_back({s, b, std::min(lc.End, b + FilterChunk), {}});
         }
         TBulkVector<std::uint8_t> masks(levelRefs.size());
-        tbb::parallel_for(std::size_t{0}, items.size(), [&](std::size_t w) {
+        ParallelFor(0, items.size(), [&](std::size_t w) {
             if (IsCancelled()) return;
             TItem& item = items[w];
             const TOctreeCell& parent = Cells[static_cast<std::size_t>(level[splitting[item.Split]].Cell)];
@@ -489,7 +485,7 @@ void TOctree::BuildCells(const TCellBox& sceneBox) {
             leafTotal = levelRefs.size();
         }
         TBulkVector<std::uint32_t> nextRefs(childTotal);
-        tbb::parallel_for(std::size_t{0}, items.size(), [&](std::size_t w) {
+        ParallelFor(0, items.size(), [&](std::size_t w) {
             TItem& item = items[w];
             for (std::size_t r = item.Begin; r < item.End; ++r)
                 for (unsigned m = masks[r]; m; m &= m - 1)
@@ -530,7 +526,7 @@ void TOctree::BuildCells(const TCellBox& sceneBox) {
                 Cells[ci].RefEnd = static_cast<std::uint32_t>(at);
             }
         }
-        tbb::parallel_for(std::size_t{0}, copies.size(), [&](std::size_t j) {
+        ParallelFor(0, copies.size(), [&](std::size_t j) {
             const TLevelCell& lc = level[copies[j].first];
             std::copy(levelRefs.begin() + static_cast<std::ptrdiff_t>(lc.Begin),
                       levelRefs.begin() + static_cast<std::ptrdiff_t>(lc.End),
@@ -545,7 +541,7 @@ void TOctree::BuildCells(const TCellBox& sceneBox) {
 void TOctree::BuildContents() {
     // Content boxes: each leaf's from its references, each inner cell's from its children
     // (which come after it in the array).
-    tbb::parallel_for(std::size_t{0}, Cells.size(), [&](std::size_t i) {
+    ParallelFor(0, Cells.size(), [&](std::size_t i) {
         TOctreeCell& cell = Cells[i];
         if (!cell.IsLeaf || cell.RefCount() == 0) return;
         const TFloatBox region = OutwardBox(cell.Bounds.Grown(Eps));

@@ -7,8 +7,6 @@
 #include "render/octree.h"
 #include "render/parallel.h"
 
-#include <oneapi/tbb/parallel_for.h>
-
 #include <algorithm>
 
 namespace ot {
@@ -57,7 +55,7 @@ bool TOctree::GatherScene(TCellBox& box) {
     scene.SortMode = static_cast<std::int16_t>(TTriangleSortMode::ByX);
     TNetz::SetSortParameters(TTriangleSortMode::ByX, nullptr, nullptr);
     RunParallel(Threads, [&] {
-        tbb::parallel_for(std::size_t{0}, nets.size(), [&](std::size_t i) {
+        ParallelFor(0, nets.size(), [&](std::size_t i) {
             TNetz& net = *nets[i];
             net.PutMinXCornerFirst();
             net.SortTriangles(TTriangleSortMode::ByX, nullptr, nullptr);

@@ -1,16 +1,22 @@
 #include "render/parallel.h"
 
+#ifndef OT_PLAIN_THREADS
 #include <oneapi/tbb/task_arena.h>
+#endif
 
 namespace ot {
 
 void RunParallel(int threads, const std::function<void()>& work) {
-    if (threads <= 0) {
-        work();
+#ifndef OT_PLAIN_THREADS
+    if (threads > 0) {
+        tbb::task_arena arena(threads);
+        arena.execute([&] { work(); });
         return;
     }
-    tbb::task_arena arena(threads);
-    arena.execute([&] { work(); });
+#else
+    (void)threads;
+#endif
+    work();
 }
 
 } // namespace ot

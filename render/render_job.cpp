@@ -13,9 +13,6 @@
 #include "render/tracer.h"
 #include "render/triangle_intersection.h"
 
-#include <oneapi/tbb/blocked_range.h>
-#include <oneapi/tbb/parallel_for.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -98,8 +95,7 @@ void TRenderJob::PrepareBodies() {
     std::vector<TKoerper*> bodies;
     for (TKoerper& body : Scene.Bodies) bodies.push_back(&body);
     RunParallel(Threads, [&] {
-        tbb::parallel_for(std::size_t{0}, bodies.size(),
-                          [&](std::size_t i) { bodies[i]->PrepareForRendering(); });
+        ParallelFor(0, bodies.size(), [&](std::size_t i) { bodies[i]->PrepareForRendering(); });
     });
 }
 
@@ -273,13 +269,12 @@ TRenderJob::TResult TRenderJob::Render() {
         band.resize(static_cast<std::size_t>(count));
         auto bandStart = Clock::now();
         RunParallel(Threads, [&] {
-            tbb::parallel_for(tbb::blocked_range<std::int64_t>(0, count, PixelGrain),
-                              [&](const tbb::blocked_range<std::int64_t>& r) {
-                                  for (std::int64_t i = r.begin(); i != r.end(); ++i) {
-                                      const std::int64_t p = first + i;
-                                      band[static_cast<std::size_t>(i)] =
-                                          TracePixel(static_cast<int>(p % width) - HalfWidth,
-                                                     static_cast<int>(p / width) - HalfHeight);
+            ParallelForRanges(0, static_cast<std::size_t>(count), PixelGrain,
+                              [&](std::size_t from, std::size_t to) {
+                                  for (std::size_t i = from; i != to; ++i) {
+                                      const std::int64_t p = first + static_cast<std::int64_t>(i);
+                                      band[i] = TracePixel(static_cast<int>(p % width) - HalfWidth,
+                                                           static_cast<int>(p / width) - HalfHeight);
                                   }
                               });
         });

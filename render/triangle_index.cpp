@@ -3,9 +3,7 @@
 #include "render/octree.h"
 #include "render/trace_mesh.h"
 
-#include <oneapi/tbb/blocked_range.h>
-#include <oneapi/tbb/parallel_invoke.h>
-#include <oneapi/tbb/parallel_reduce.h>
+#include "render/parallel.h"
 
 #include <algorithm>
 #include <array>
@@ -146,10 +144,10 @@ public:
             part->Nodes = BuildHere(begin, end, depth);
             return part;
         }
-        TRangeBounds bounds = tbb::parallel_reduce(
-            tbb::blocked_range<std::size_t>(begin, end, Grain), TRangeBounds{},
-            [&](const tbb::blocked_range<std::size_t>& r, TRangeBounds acc) {
-                for (std::size_t i = r.begin(); i != r.end(); ++i) acc.Add(Prims[i]);
+        TRangeBounds bounds = ParallelReduce(
+            begin, end, Grain, TRangeBounds{},
+            [&](std::size_t first, std::size_t last, TRangeBounds acc) {
+                for (std::size_t i = first; i != last; ++i) acc.Add(Prims[i]);
                 return acc;
             },
             [](TRangeBounds x, const TRangeBounds& y) {
@@ -158,8 +156,8 @@ public:
             });
         part->Box = bounds.Box;
         std::size_t mid = Split(begin, end, depth, bounds, true);
-        tbb::parallel_invoke([&] { part->Left = Build(begin, mid, depth + 1); },
-                             [&] { part->Right = Build(mid, end, depth + 1); });
+        ParallelInvoke([&] { part->Left = Build(begin, mid, depth + 1); },
+                       [&] { part->Right = Build(mid, end, depth + 1); });
         return part;
     }
 
@@ -216,10 +214,10 @@ private:
             const float lo = bounds.Centres.Min[axis], scale = Bins / extent[axis];
             TBinning bins;
             if (parallel) {
-                bins = tbb::parallel_reduce(
-                    tbb::blocked_range<std::size_t>(begin, end, Grain), TBinning{},
-                    [&](const tbb::blocked_range<std::size_t>& r, TBinning acc) {
-                        for (std::size_t i = r.begin(); i != r.end(); ++i) acc.Add(Prims[i], axis, lo, scale);
+                bins = ParallelReduce(
+                    begin, end, Grain, TBinning{},
+                    [&](std::size_t first, std::size_t last, TBinning acc) {
+                        for (std::size_t i = first; i != last; ++i) acc.Add(Prims[i], axis, lo, scale);
                         return acc;
                     },
                     [](TBinning x, const TBinning& y) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <execution>
+#include <thread>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -201,7 +202,14 @@ void TNetzKoerper::PrepareForRendering() {
 void TNetzKoerper::ForEachNet(const std::function<void(TNetz&)>& f) {
     std::vector<TNetz*> nets;
     for (TNetz& net : Nets) nets.push_back(&net);
+#ifndef OT_PLAIN_THREADS
     std::for_each(std::execution::par, nets.begin(), nets.end(), [&](TNetz* net) { f(*net); });
+#else
+    // The thread sanitizer's build: threads it can follow (it cannot see oneTBB's).
+    std::vector<std::thread> threads;
+    for (TNetz* net : nets) threads.emplace_back([&f, net] { f(*net); });
+    for (auto& t : threads) t.join();
+#endif
 }
 
 } // namespace ot
