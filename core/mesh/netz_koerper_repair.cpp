@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <execution>
-#include <thread>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace ot {
