@@ -56,6 +56,10 @@ public:
         const THandle& h = side == spline::HandleIn ? In : Out;
         return Point + h.Direction * h.Factor;
     }
+    // The handle's direction as stored, also for a handle of length 0; side 2 for any but 1.
+    const V& GetHandleDirection(int side) const {
+        return side == spline::HandleIn ? In.Direction : Out.Direction;
+    }
     // Makes the direction a unit one and the factor the length (0 for a negative length);
     // nothing for a handle without direction or another side than 1 or 2.
     void SetHandleLength(int side, double length) {

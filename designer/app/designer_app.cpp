@@ -3,6 +3,7 @@
 #include "core/dialogs/platform_hosts.h"
 #include "core/mesh/netz_koerper.h"
 #include "designer/app/dxf_exchange.h"
+#include "designer/generators/boolean/bool_dialog.h"
 #include "designer/generators/function/funktions_koerper_dialog.h"
 #include "designer/generators/mountain/gebirgs_koerper_dialog.h"
 #include "designer/generators/new_body/neuer_koerper_dialog.h"
@@ -53,6 +54,16 @@ TMainWindowParts DesignerParts() {
         generators.Snail = MakeSnail;
         generators.FunctionBody = RunFunktionsKoerperDialog;
         return RunNewBodyDialog(&main, scene, at, prompt, generators);
+    };
+    parts.BooleanOperations = [](TMainWindow& main, TSzene& scene, TWindow* active) {
+        // The first two bodies marked in the active scene window are preset.
+        TKoerper* marked[2] = {nullptr, nullptr};
+        if (auto* view = dynamic_cast<TSZNWindow*>(active)) {
+            const auto& bodies = view->Marks().Bodies();
+            for (std::size_t i = 0; i < 2 && i < bodies.size(); ++i) marked[i] = bodies[i];
+        }
+        TWindowPrompt prompt(&main);
+        return RunBoolDialog(&main, &main, scene, marked[0], marked[1], prompt);
     };
     parts.ImportDxf = ImportDxfFile;
     parts.ExportDxf = ExportDxfFile;

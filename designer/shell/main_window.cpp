@@ -59,6 +59,7 @@ TMainWindow::TMainWindow(std::string_view title, TDesignerSettings& settings, st
     On(Cmd::MarkStandard, &TMainWindow::CMMarkStandard);
     On(Cmd::MarkPivot, &TMainWindow::CMMarkPivot);
     On(Cmd::ChooseBody, &TMainWindow::CMChooseBody);
+    On(Cmd::BooleanOperations, &TMainWindow::CMBooleanOperations);
     On(Cmd::Edit, &TMainWindow::CMEditMode);
     On(Cmd::About, &TMainWindow::CMAbout);
     On(Cmd::Directories, &TMainWindow::CMDirectories);
@@ -127,9 +128,6 @@ void TMainWindow::SetWindowMode(int mode) {
             EnableCommand(id, project);
         EnableCommand(Cmd::ExportDxf, false);
         EnableCommand(Cmd::CloseProject, project);
-    } else if (mode == int(TWindowMode::Scene)) {
-        // Boolean operations come with the generators.
-        EnableCommand(Cmd::BooleanOperations, false);
     }
     GrayMissingParts();
     CheckMarkingModeMenu();
@@ -148,6 +146,7 @@ void TMainWindow::GrayMissingParts() {
     gray(!Parts.Lights, Cmd::Lights);
     gray(!Parts.AmbientLight, Cmd::AmbientLight);
     gray(!Parts.ChooseBody, Cmd::ChooseBody);
+    gray(!Parts.BooleanOperations, Cmd::BooleanOperations);
     gray(!Parts.Directories, Cmd::Directories);
 }
 
@@ -415,6 +414,11 @@ void TMainWindow::CMChooseBody() {
         child->Send(TSelectObjectMsg{chosen});
         child->Send(TCenterOnObjectMsg{chosen});
     }
+}
+
+void TMainWindow::CMBooleanOperations() {
+    // The dialog tells the windows and sets the modified flag itself.
+    if (SceneObject && Parts.BooleanOperations) Parts.BooleanOperations(*this, *SceneObject, ActiveChild());
 }
 
 void TMainWindow::CMDirectories() {

@@ -54,6 +54,9 @@ struct TMainWindowParts {
     // The body-choice dialog over the bodies: the chosen one, or null.
     std::function<TKoerper*(TMainWindow&, TSzene&)> ChooseBody;
     std::function<int(TMainWindow&, TDesignerSettings&)> Directories;
+    // The boolean operations dialog, preset from the active document window: the body it added,
+    // or null.
+    std::function<TKoerper*(TMainWindow&, TSzene&, TWindow* active)> BooleanOperations;
 };
 
 class TMainWindow : public TWindow, public TWorkspace {
@@ -154,6 +157,7 @@ private:
     void CMMarkStandard();
     void CMMarkPivot();
     void CMChooseBody();
+    void CMBooleanOperations();
     void CMEditMode();
     void CMAbout();
     void CMDirectories();

@@ -50,8 +50,8 @@ TCommandId ViewCommand(TView view) {
 
 } // namespace
 
-TKooWindow::TKooWindow(TWindow* parent, TWorkspace* workspace, TWindowStyle style)
-    : TDocWindow(parent, InitialTitle, true, workspace, style) {
+TKooWindow::TKooWindow(TWindow* parent, TWorkspace* workspace, TWindowStyle style, bool broadcast)
+    : TDocWindow(parent, InitialTitle, broadcast, workspace, style) {
     SetTitle(ViewName());
     SetScrollBars(true, true);
     for (TScrollAxis axis : {TScrollAxis::Horizontal, TScrollAxis::Vertical}) {

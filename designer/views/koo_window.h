@@ -40,8 +40,10 @@ public:
     // A new window takes this many quarters of its frame's client area.
     static constexpr int DefaultShare = 3;
 
-    // A document window of the main window, or (the previews of dialogs) a plain child.
-    TKooWindow(TWindow* parent, TWorkspace* workspace, TWindowStyle style = TWindowStyle::MdiChild);
+    // A document window of the main window, or (the previews of dialogs) a plain child; broadcast
+    // false keeps it from telling the other document windows of its changes.
+    TKooWindow(TWindow* parent, TWorkspace* workspace, TWindowStyle style = TWindowStyle::MdiChild,
+               bool broadcast = true);
     ~TKooWindow() override;
 
     void SetupWindow() override;

@@ -1,4 +1,5 @@
 #include "resources/common/common_resources.h"
+#include "resources/scenova/boolean_resources.h"
 #include "resources/scenova/event_dialog_resources.h"
 #include "resources/scenova/function_body_resources.h"
 #include "resources/scenova/material_editor_resources.h"
@@ -17,6 +18,7 @@ TStringTable Strings() {
     TStringTable table = CommonStrings();
     table.Merge(ShellStrings());
     table.Merge(NewBodyStrings());
+    table.Merge(BooleanStrings());
     table.Merge(MountainStrings());
     table.Merge(FunctionBodyStrings());
     table.Merge(TextBodyStrings());

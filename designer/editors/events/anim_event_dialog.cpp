@@ -2,6 +2,7 @@
 
 #include "core/dialogs/common_dialogs.h"
 #include "core/scene/szene.h"
+#include "designer/editors/events/anim_spline_dialog.h"
 #include "platform/system/numbers.h"
 #include "resources/scenova/event_dialog_resources.h"
 #include "resources/scenova/scenova_resources.h"
@@ -113,7 +114,7 @@ void TAnimEventDialog::Ok() {
     EndDialog(IdOk);
 }
 
-void TAnimEventDialog::CmSplineEditor() {}
+void TAnimEventDialog::CmSplineEditor() { TAnimSplineDialog(this, *EditedCurve).Execute(); }
 
 // ---- the three kinds
 

@@ -3,6 +3,7 @@
 // intersection, as a new mesh body made of the pieces of both surfaces that the operation keeps.
 
 #include "core/mesh/triangle_cutting.h"
+#include "resources/scenova/boolean_resources.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,18 +14,8 @@ class TNetzKoerper;
 
 enum class TBoolOperationType : std::int16_t { Addition = 1, Subtraktion = 2, Schnittmenge = 3 };
 
-// The stages of an operation, by the ids of their texts.
-namespace BoolStage {
-inline constexpr int Caption = 1420;   // "Boolsche Operation"
-inline constexpr int InitA = 1421;     // "Initialisiere Körper 1"
-inline constexpr int InitB = 1422;     // "Initialisiere Körper 2"
-inline constexpr int CutA = 1423;      // "Schneide Körper 1"
-inline constexpr int CutB = 1424;      // "Schneide Körper 2"
-inline constexpr int ClassifyA = 1425; // "Aktualisiere Körper 1"
-inline constexpr int ClassifyB = 1426; // "Aktualisiere Körper 2"
-inline constexpr int Assemble = 1427;  // "Generiere Körper C"
-inline constexpr int Check = 1428;     // "Prüfe Konsistenz von Körper C"
-} // namespace BoolStage
+// The stages of an operation are reported by the ids of their texts.
+namespace BoolStage = scenova::BoolText;
 
 // What an operation reports while it runs.
 class TBoolProgress {

@@ -1,0 +1,44 @@
+#include "designer/editors/events/anim_spline_dialog.h"
+
+#include "core/animation/anim_spline.h"
+#include "designer/editors/spline/anim_spline_window.h"
+#include "designer/shell/tool_bars.h"
+#include "resources/scenova/event_dialog_resources.h"
+
+namespace ot {
+namespace {
+
+using namespace scenova::AnimSplineControl;
+
+constexpr const char* BarTitle = "Tools";
+
+} // namespace
+
+TAnimSplineDialog::TAnimSplineDialog(TWindow* parent, TAnimSpline& curve)
+    : TForwardDialog(parent, scenova::AnimationsSplineDialogDef()), Curve(curve) {
+    On(TCommandId{DefaultButton}, &TAnimSplineDialog::CmDefault);
+}
+
+void TAnimSplineDialog::SetupWindow() {
+    TForwardDialog::SetupWindow();
+    ToolBar = &MakeWindow<TAnimSplineBar>(this, BarTitle, true);
+    HostWindow(BarFrame, *ToolBar, ToolBar->BarWidth(), ToolBar->BarHeight());
+    ToolBar->Show();
+    Window = &MakeWindow<TAnimSplineWindow>(this, Curve);
+    Window->SetToolPalette(ToolBar);
+    HostWindow(CurveFrame, *Window, CurveWidth, CurveHeight);
+    Window->Show();
+    SetTarget(Window);
+}
+
+void TAnimSplineDialog::CmDefault() {
+    TAnimSpline identity;
+    Curve.ClearNodes();
+    Curve.Closed = identity.Closed;
+    for (const TSplineNode2D& node : identity) Curve.AppendNode(node.GetPoint())->CopyShape(node);
+    if (!Window) return;
+    Window->Deselect();
+    Window->UpdateCommands();
+}
+
+} // namespace ot
