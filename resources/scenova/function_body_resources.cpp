@@ -84,11 +84,12 @@ const TDialogDef& FunktionsKoerperDialogDef() {
         "FUNKTIONSKOERPER3D", "Funktionskörper",
         Column({
             Row({
-                Group(ModeGroup, "",
-                      {Grid({Row({Picture(PictureHeight, "FUNKTION_KART"), RadioButton(101, "F_&kart. 3D")}),
-                             Row({Picture(PictureSphere, "FUNKTION_POLAR"), RadioButton(102, "F_&polar 3D")}),
-                             Row({Picture(PictureCurve, "FUNKTION_KURVE"), RadioButton(103, "F_&Raumkurve")}),
-                             Row({Stretch(), RadioButton(104, "F&unktion")})})}),
+                Row({Group(
+                    ModeGroup, "",
+                    {Grid({Row({Picture(PictureHeight, "FUNKTION_KART"), RadioButton(101, "F_&kart. 3D")}),
+                           Row({Picture(PictureSphere, "FUNKTION_POLAR"), RadioButton(102, "F_&polar 3D")}),
+                           Row({Picture(PictureCurve, "FUNKTION_KURVE"), RadioButton(103, "F_&Raumkurve")}),
+                           Row({Stretch(), RadioButton(104, "F&unktion")})})})}),
                 Column({
                     Group(-1, "",
                           {Formula("F :=", FormulaF), Formula("x :=", FormulaX), Formula("y :=", FormulaY),

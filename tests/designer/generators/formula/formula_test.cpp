@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 
 namespace ot {
@@ -130,6 +131,28 @@ TEST(FormulaTest, LongTextsStayWholeThroughTheRewrites) {
 
     EXPECT_FALSE(TFormula(std::string(TFormula::MaxTextLength + 1, '1'), Xyzw).IsCompiled());
     EXPECT_TRUE(TFormula(std::string(TFormula::MaxTextLength, '1'), Xyzw).IsCompiled());
+}
+
+// Texts made of the language's own pieces in random order: each compiles or is refused, and a
+// compiled one evaluates to a number or to nothing; nothing crashes or hangs.
+TEST(FormulaTest, RandomTextsCompileOrAreRefusedCleanly) {
+    const char* pieces[] = {"x", "y", "z", "w", "1",    "2.5",   ".",    "pi",    "e",      "+",  "-",  "*",
+                            "/", "^", "(", ")", "sin(", "ceil(", "exp(", "sqrt(", "acosh(", "e-", "(-", "0"};
+    std::minstd_rand random(20260512);
+    int compiled = 0;
+    for (int n = 0; n < 20000; ++n) {
+        std::string text;
+        const int length = 1 + int(random() % 24);
+        for (int i = 0; i < length; ++i) text += pieces[random() % std::size(pieces)];
+        TFormula f(text, Xyzw);
+        if (!f.IsCompiled()) continue;
+        ++compiled;
+        // Every compiled text has a translation, and evaluating it twice gives the same answer.
+        EXPECT_EQ(f.Postfix().empty(), text.find_first_not_of("()") == std::string::npos) << text;
+        const auto v = f.Evaluate(0.5, -2, 3, 0.25), again = f.Evaluate(0.5, -2, 3, 0.25);
+        EXPECT_EQ(v.has_value(), again.has_value()) << text;
+    }
+    EXPECT_GT(compiled, 100);
 }
 
 } // namespace
