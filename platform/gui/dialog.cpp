@@ -462,22 +462,6 @@ int TDialog::ScrollPos(int id) const {
     return s ? s->value() : 0;
 }
 
-void TDialog::HostWindow(int id, TWindow& child, int width, int height) {
-    constexpr int HostMargin = 2;
-    auto* frame = Control<QGroupBox>(Internal(), id);
-    if (!frame) return;
-    child.Internal().EnsureWidgets();
-    QWidget* w = child.Internal().Outer;
-    if (!w) return;
-    w->setParent(frame);
-    w->setMinimumSize(width, height);
-    auto* layout = qobject_cast<QBoxLayout*>(frame->layout());
-    if (!layout) return;
-    layout->setContentsMargins(HostMargin, HostMargin, HostMargin, HostMargin);
-    layout->addWidget(w, 1);
-    w->show();
-}
-
 void TDialog::ClearList(int id) {
     if (auto* l = Control<QListWidget>(Internal(), id)) {
         QSignalBlocker block(l);

@@ -48,9 +48,6 @@ public:
     void SetScrollRange(int id, int minimum, int maximum);
     void SetScrollPos(int id, int position);
     int ScrollPos(int id) const;
-    // Puts a child window of the dialog into the frame (a group) of the id, filling it inside a
-    // margin of 2 pixels and at least width x height pixels large.
-    void HostWindow(int id, TWindow& child, int width, int height);
     // List and combo boxes
     void ClearList(int id);
     void AddListItem(int id, std::string_view utf8);

@@ -22,11 +22,11 @@ TAnimSplineDialog::TAnimSplineDialog(TWindow* parent, TAnimSpline& curve)
 void TAnimSplineDialog::SetupWindow() {
     TForwardDialog::SetupWindow();
     ToolBar = &MakeWindow<TAnimSplineBar>(this, BarTitle, true);
-    HostWindow(BarFrame, *ToolBar, ToolBar->BarWidth(), ToolBar->BarHeight());
+    PlaceChild(BarFrame, *ToolBar, ToolBar->BarWidth(), ToolBar->BarHeight());
     ToolBar->Show();
     Window = &MakeWindow<TAnimSplineWindow>(this, Curve);
     Window->SetToolPalette(ToolBar);
-    HostWindow(CurveFrame, *Window, CurveWidth, CurveHeight);
+    PlaceChild(CurveFrame, *Window, CurveWidth, CurveHeight);
     Window->Show();
     SetTarget(Window);
 }

@@ -345,3 +345,61 @@ TEST_F(AnimSplineWindowTest, InsertGoesAfterTheCurrentNodeOrBeforeTheLastAndTheB
 
 } // namespace
 } // namespace ot
+
+namespace ot {
+namespace {
+
+class OriginSplineWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::UseDesignerResources();
+        Frame = &MakeWindow<TMainWindow>("Scenova", Settings, J.TempDir() / "WIN.INI", TMainWindowParts{});
+        J.Show(*Frame);
+        for (double x : {0.0, 40.0, 80.0}) Spline.AppendNode(P(x, 20));
+        W = &MakeWindow<TOriginSplineWindow>(Frame, Frame, Spline);
+        W->Show();
+        Frame->ActivateChild(*W);
+        W->SetClientSize(400, 300);
+        J.Settle();
+        W->Send(TToOriginMsg{});
+        J.Settle();
+    }
+    void TearDown() override {
+        Frame->Destroy();
+        J.Settle();
+    }
+    TJourney J;
+    TDesignerSettings Settings;
+    TMainWindow* Frame = nullptr;
+    TSpline2D Spline;
+    TOriginSplineWindow* W = nullptr;
+};
+
+TEST_F(OriginSplineWindowTest, EndsStayWhereTheyAreAndTheOriginIsMarked) {
+    EXPECT_TRUE(W->FixedEnds());
+    J.Click(*W, W->WorldToScreen(80, 20));
+    J.Settle();
+    ASSERT_EQ(W->CurrentNode(), Spline.LastNode());
+    EXPECT_FALSE(Frame->IsCommandEnabled(Cmd::Delete));
+    W->CommandArrived(Cmd::Delete);
+    J.Drag(*W, W->WorldToScreen(80, 20), W->WorldToScreen(80, 60));
+    J.Settle();
+    EXPECT_EQ(Spline.NodeCount(), 3u);
+    EXPECT_EQ(Spline.LastNode()->GetPoint(), P(80, 20));
+
+    J.Click(*W, W->WorldToScreen(40, 20));
+    J.Settle();
+    EXPECT_TRUE(Frame->IsCommandEnabled(Cmd::Delete));
+    J.Drag(*W, W->WorldToScreen(40, 20), W->WorldToScreen(40, 60));
+    J.Settle();
+    EXPECT_NEAR(Spline.FirstNode()->NextNode()->GetPoint().b, 60, 1);
+
+    // The arrow along x from the origin, in red.
+    const QImage picture = J.Grab(*W);
+    const TPoint o = W->WorldToScreen(0, 0);
+    EXPECT_EQ(picture.pixel(o.X + 25, o.Y) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(picture.pixel(o.X + 25, o.Y + 3) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+} // namespace
+} // namespace ot
