@@ -9,6 +9,7 @@
 #include "designer/generators/new_body/neuer_koerper_dialog.h"
 #include "designer/generators/text/text_koerper.h"
 #include "designer/generators/text/text_koerper_dialog.h"
+#include "designer/shell/pfade_dialog.h"
 #include "designer/shell/window_prompt.h"
 #include "designer/views/szn_window.h"
 #include "platform/gui/string_table.h"
@@ -64,6 +65,9 @@ TMainWindowParts DesignerParts() {
         }
         TWindowPrompt prompt(&main);
         return RunBoolDialog(&main, &main, scene, marked[0], marked[1], prompt);
+    };
+    parts.Directories = [](TMainWindow& main, TDesignerSettings& settings) {
+        return TPfadeDialog(&main, &settings).Execute();
     };
     parts.ImportDxf = ImportDxfFile;
     parts.ExportDxf = ExportDxfFile;
