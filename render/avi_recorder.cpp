@@ -213,17 +213,19 @@ std::optional<TPackedDib> TAviRecorder::BitmapToDib(const TRasterImage& image) {
         std::uint8_t* row = dib.Bits.data() + static_cast<std::size_t>(image.Height - 1 - y) * rowBytes;
         for (std::int32_t x = 0; x < image.Width; ++x) {
             const TRgb c = image.At(x, y);
+            const auto at = static_cast<std::size_t>(x);
             switch (bits) {
             case 32:
-                row[4 * x] = c.b, row[4 * x + 1] = c.g, row[4 * x + 2] = c.r;
+                row[4 * at] = c.b, row[4 * at + 1] = c.g, row[4 * at + 2] = c.r;
                 break;
             case 24:
-                row[3 * x] = c.b, row[3 * x + 1] = c.g, row[3 * x + 2] = c.r;
+                row[3 * at] = c.b, row[3 * at + 1] = c.g, row[3 * at + 2] = c.r;
                 break;
             case 16: {
                 // Five bits each of red, green and blue.
                 const auto v = static_cast<std::uint16_t>((c.r >> 3) << 10 | (c.g >> 3) << 5 | (c.b >> 3));
-                row[2 * x] = static_cast<std::uint8_t>(v), row[2 * x + 1] = static_cast<std::uint8_t>(v >> 8);
+                row[2 * at] = static_cast<std::uint8_t>(v),
+                        row[2 * at + 1] = static_cast<std::uint8_t>(v >> 8);
                 break;
             }
             default: {

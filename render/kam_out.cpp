@@ -282,10 +282,10 @@ std::optional<TRect32> TKamOut::GetBodyScreenRect(TKoerper& body) const {
         auto s = ProjectSegment(BoxCorner(box.Min, box.Size, i), BoxCorner(box.Min, box.Size, 7 - i));
         if (!s) return std::nullopt;
         for (const TImagePoint& p : *s) {
-            const auto x =
-                static_cast<std::int32_t>(std::clamp<double>(p.u + Width / 2, INT32_MIN + 1, INT32_MAX - 1));
-            const auto y =
-                static_cast<std::int32_t>(std::clamp<double>(Height / 2 - p.v, INT32_MIN + 1, INT32_MAX - 1));
+            const auto x = static_cast<std::int32_t>(
+                std::clamp<double>(p.u + static_cast<double>(Width / 2), INT32_MIN + 1, INT32_MAX - 1));
+            const auto y = static_cast<std::int32_t>(
+                std::clamp<double>(static_cast<double>(Height / 2) - p.v, INT32_MIN + 1, INT32_MAX - 1));
             if (first) {
                 left = right = x;
                 top = bottom = y;

@@ -109,7 +109,7 @@ TPolygonRefs MakePolygonRefs(std::span<const TPolygonPoint> points) {
 bool TriangulatePolygon(TNetz& net, std::span<const TVektor> outline, const TVektor& facing) {
     auto prepared = Prepare(outline);
     if (!prepared) return false;
-    return TriangulatePolygonRefs(std::move(prepared->Refs), net, {}, true,
+    return TriangulatePolygonRefs(prepared->Refs, net, {}, true,
                                   OrientationFor(facing, prepared->Projection.Normal));
 }
 
@@ -140,7 +140,7 @@ bool ExtrudePolygon(std::span<const TVektor> outline, const TVektor& facing, con
     return true;
 }
 
-bool TriangulatePolygonRefs(TPolygonRefs polygon, TNetz& net, const TVektor& offset, bool reverse,
+bool TriangulatePolygonRefs(const TPolygonRefs& polygon, TNetz& net, const TVektor& offset, bool reverse,
                             TPolygonOrientation orientation) {
     std::vector<TTriangle> triangles;
     if (!CollectTriangles(polygon, offset, reverse, orientation, triangles)) return false;

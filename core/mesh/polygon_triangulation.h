@@ -58,7 +58,7 @@ bool ExtrudePolygon(std::span<const TVektor> outline, const TVektor& facing, con
 // Splits the polygon recursively and adds each triangle (its sources plus offset, reversed
 // when `reverse`) to the net. False, and nothing added, when a part has no valid diagonal
 // under either orientation.
-bool TriangulatePolygonRefs(TPolygonRefs polygon, TNetz& net, const TVektor& offset, bool reverse,
+bool TriangulatePolygonRefs(const TPolygonRefs& polygon, TNetz& net, const TVektor& offset, bool reverse,
                             TPolygonOrientation orientation);
 // The shortest valid diagonal of the most even split, as two parts that both hold its ends;
 // when none is found the orientation is inverted (and stays inverted) and the search repeated.

@@ -38,7 +38,8 @@ void TKugel::Build(double r, int n) {
 }
 
 bool TKugel::Read(TBinaryReader& in) {
-    if (!TKoerper::Read(in)) return false;
+    // The old sphere record is the body record and its own fields, with no nets of a mesh body.
+    if (!TKoerper::Read(in)) return false; // NOLINT(bugprone-parent-virtual-call)
     StoredKind = kind::Mesh;
     TVektor position;
     double radius = 0;

@@ -8,7 +8,7 @@ namespace ot {
 
 struct TCommandId {
     int Value = 0;
-    constexpr auto operator<=>(const TCommandId&) const = default;
+    constexpr auto operator<=>(const TCommandId&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 } // namespace ot

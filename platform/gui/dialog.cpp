@@ -257,7 +257,7 @@ private:
     // made under a signal blocker and fire nothing.
     // A condition, when given, decides at each signal whether it counts.
     template <class Widget, class Signal>
-    void Fire(int id, int groupId, Widget* w, Signal signal, std::function<bool()> when = {}) {
+    void Fire(int id, int groupId, Widget* w, Signal signal, const std::function<bool()>& when = {}) {
         if (id < 0 && groupId < 0) return;
         TDialog* dlg = &Dlg;
         QObject::connect(w, signal, &W, [dlg, id, groupId, when](auto&&...) {

@@ -38,7 +38,7 @@ public:
     }
 
 private:
-    bool Valid(QFileInfo info) const {
+    bool Valid(const QFileInfo& info) const {
         if (Options.Mode == TFileDialogMode::Open) {
             if (info.isFile()) return true;
             if (!Options.DefaultExtension.empty() && info.suffix().isEmpty())

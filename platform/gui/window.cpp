@@ -354,7 +354,7 @@ void TWindow::Impl::DetachWidgets(bool deleteNow) {
     if (deleteNow) delete Outer.data();
 }
 
-static void TryDelete(TWindow* self, std::weak_ptr<int> life) {
+static void TryDelete(TWindow* self, const std::weak_ptr<int>& life) {
     if (life.expired()) return; // its owner deleted it meanwhile
     if (self->Internal().Busy > 0) {
         // A nested loop inside one of its handlers (a modal dialog) only delays it.
@@ -630,6 +630,7 @@ void TWindow::SetMenu(const TMenuDef& menu) {
     std::function<void(QMenu*, const std::vector<TMenuItemDef>&)> fill =
         [&](QMenu* m, const std::vector<TMenuItemDef>& items) {
             std::vector<std::string> texts;
+            texts.reserve(items.size());
             for (const auto& it : items) texts.push_back(it.Separator ? std::string() : it.Text);
             auto withMn = WithMnemonics(texts);
             for (std::size_t i = 0; i < items.size(); ++i) {

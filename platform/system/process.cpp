@@ -65,6 +65,7 @@ bool StartProgram(std::string_view name, const std::vector<std::string>& argumen
     std::vector<std::string> args{file};
     args.insert(args.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
 
