@@ -5,6 +5,7 @@
 #include "designer/app/dxf_exchange.h"
 #include "designer/generators/boolean/bool_dialog.h"
 #include "designer/generators/function/funktions_koerper_dialog.h"
+#include "designer/generators/maze/labyrinth_parameter_dialog.h"
 #include "designer/generators/mountain/gebirgs_koerper_dialog.h"
 #include "designer/generators/new_body/neuer_koerper_dialog.h"
 #include "designer/generators/text/text_koerper.h"
@@ -54,6 +55,7 @@ TMainWindowParts DesignerParts() {
         };
         generators.Snail = MakeSnail;
         generators.FunctionBody = RunFunktionsKoerperDialog;
+        generators.Maze = NewLabyrinth;
         return RunNewBodyDialog(&main, scene, at, prompt, generators);
     };
     parts.BooleanOperations = [](TMainWindow& main, TSzene& scene, TWindow* active) {

@@ -9,10 +9,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -149,6 +151,17 @@ public:
             if (!def.Text.empty()) label->setPixmap(RenderArtwork(def.Text, PictureSize, PictureSize));
             Place(def, label, layout);
             layout->setAlignment(label, Qt::AlignTop);
+            return;
+        }
+        case TControlKind::Image: {
+            auto* label = new QLabel(parent);
+            label->setFrameShape(QFrame::Box);
+            label->setFrameShadow(QFrame::Plain);
+            label->setLineWidth(1);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            const int frame = 2 * label->frameWidth();
+            label->setFixedSize(def.PixelWidth + frame, def.PixelHeight + frame);
+            Place(def, label, layout);
             return;
         }
         case TControlKind::Edit: {
@@ -416,8 +429,23 @@ void TDialog::SetEditLimit(int id, int chars) {
 }
 
 void TDialog::SetPicture(int id, std::string_view artwork) {
-    if (auto* l = Control<QLabel>(Internal(), id))
+    if (auto* l = Control<QLabel>(Internal(), id)) {
         l->setPixmap(RenderArtwork(artwork, l->width(), l->height()));
+    } else if (auto* b = Control<QAbstractButton>(Internal(), id)) {
+        const QSize size = b->iconSize();
+        b->setIcon(QIcon(RenderArtwork(artwork, size.width(), size.height())));
+    }
+}
+
+void TDialog::SetImage(int id, const TImage& image) {
+    if (auto* l = Control<QLabel>(Internal(), id)) l->setPixmap(QPixmap::fromImage(image.Internal().Img));
+}
+
+TPoint TDialog::ControlSize(int id) const {
+    auto it = Internal().Controls.find(id);
+    if (it == Internal().Controls.end() || !it->second) return {};
+    const QRect r = it->second->contentsRect();
+    return {r.width(), r.height()};
 }
 
 void TDialog::PlaceChild(int id, TWindow& child, int minWidth, int minHeight) {

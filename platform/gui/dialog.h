@@ -38,10 +38,14 @@ public:
     void ShowControl(int id, bool shown);
     void SetFocusTo(int id);
     void SetEditLimit(int id, int chars);
+    // Pictures show the artwork scaled to their size; buttons show it as their icon.
     void SetPicture(int id, std::string_view artwork);
     // Puts a child window of this dialog into the group `id` (a preview in its frame), at least
     // the given size in pixels; the layout sizes it from then on.
     void PlaceChild(int id, TWindow& child, int minWidth, int minHeight);
+    // Image areas: the picture in one transfer, and the size of the area inside the frame.
+    void SetImage(int id, const TImage& image);
+    TPoint ControlSize(int id) const;
     // Statics: the text in the text colour on a field filled with the background colour.
     void SetControlColors(int id, TColor background, TColor text);
     // Scroll bars

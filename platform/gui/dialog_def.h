@@ -22,6 +22,7 @@ enum class TControlKind {
     ListBox,   // fires its id when the user selects
     ComboBox,  // drop-down list; fires its id when the user selects
     Picture,   // a picture from the artwork (a message icon)
+    Image,     // a framed area of a fixed size in pixels that shows a picture the code drew
     Line,      // a horizontal separator
     Stretch,   // empty space that takes what is left
 };
@@ -39,6 +40,7 @@ struct TControlDef {
     bool Default = false;  // buttons: pressed by Enter
     bool Framed = false;   // statics: a thin frame around the text (a colour field)
     TAlign Align = TAlign::Left;
+    int PixelWidth = 0, PixelHeight = 0; // images: the size of the area inside the frame
 
     TControlDef& Width(int chars) { return MinChars = chars, *this; }
     TControlDef& Limit(int chars) { return MaxLength = chars, *this; }
@@ -88,6 +90,9 @@ inline TControlDef ListBox(int id) { return {.Kind = TControlKind::ListBox, .Id 
 inline TControlDef ComboBox(int id) { return {.Kind = TControlKind::ComboBox, .Id = id}; }
 inline TControlDef Picture(int id, std::string artwork = {}) {
     return {.Kind = TControlKind::Picture, .Id = id, .Text = std::move(artwork)};
+}
+inline TControlDef ImageArea(int id, int width, int height) {
+    return {.Kind = TControlKind::Image, .Id = id, .PixelWidth = width, .PixelHeight = height};
 }
 inline TControlDef HLine(int id = -1) { return {.Kind = TControlKind::Line, .Id = id}; }
 inline TControlDef Stretch() { return {.Kind = TControlKind::Stretch}; }
