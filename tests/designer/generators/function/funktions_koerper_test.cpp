@@ -184,6 +184,26 @@ TEST(FunktionsKoerperTest, SnailStartsAtTheFirstUAndRises) {
     EXPECT_NEAR(points[20].b, -s * 2 * geom::TwoPi / 0.2 + 12 * geom::TwoPi, 1e-9); // u = 2 pi
 }
 
+// The volume a surface encloses, positive when its triangles turn counter-clockwise seen from
+// outside.
+double SignedVolume(const TNetzKoerper& body) {
+    double v = 0;
+    for (const TNetz& net : body.Nets)
+        for (const TDreieck& t : net.Triangles())
+            v += Dot(t.Position(0), CrossProduct(t.Position(1), t.Position(2))) / 6;
+    return v;
+}
+
+// The grid's corner order faces a sphere outward; the snail's shell has always faced inward and
+// keeps doing so.
+TEST(FunktionsKoerperTest, SphereFacesOutwardAndTheSnailInward) {
+    TFormula f("10", {"w1", "w2", "v3", "v4"});
+    TFunktionsKoerper sphere(0, geom::TwoPi, -geom::Pi / 2, geom::Pi / 2, 40, 20, 1, TFunctionKind::Spherical,
+                             {&f});
+    EXPECT_NEAR(SignedVolume(sphere), 4.0 / 3 * geom::Pi * 1000, 0.02 * 4000);
+    EXPECT_LT(SignedVolume(*MakeSnail(3, 70, 10)), 0);
+}
+
 // The largest body goes through a scene file and back whole: its nets are split for the file's
 // 16-bit counts, no triangle is lost and every corner lands where it was.
 TEST(FunktionsKoerperTest, LargestBodySavesAndReloads) {
