@@ -3,6 +3,7 @@
 #include "core/dialogs/common_dialogs.h"
 #include "core/scene/szene.h"
 #include "designer/editors/events/anim_spline_dialog.h"
+#include "designer/editors/events/speed_curve_copy.h"
 #include "platform/system/numbers.h"
 #include "resources/scenova/event_dialog_resources.h"
 #include "resources/scenova/scenova_resources.h"
@@ -35,23 +36,10 @@ std::optional<double> ParseLeadingDouble(std::string_view text) {
 
 double& Axis(TVektor& v, int axis) { return axis == 0 ? v.a : axis == 1 ? v.b : v.c; }
 
-// A copy of the curve's nodes, handles and closed flag.
-std::unique_ptr<TAnimSpline> CopyCurve(const TAnimSpline& curve) {
-    auto copy = std::make_unique<TAnimSpline>();
-    copy->ClearNodes();
-    copy->Closed = curve.Closed;
-    const TSplineNode2D* closing = curve.HasClosingNode() ? curve.LastNode() : nullptr;
-    for (const TSplineNode2D& node : curve) {
-        if (&node == closing) break;
-        copy->AppendNode(node.GetPoint())->CopyShape(node);
-    }
-    return copy;
-}
-
 } // namespace
 
 TAnimEventDialog::TAnimEventDialog(TWindow* parent, const TDialogDef& def, TAnimEvent& event, TSzene& scene)
-    : TDialog(parent, def), Event(event), Scene(scene), EditedCurve(CopyCurve(*event.Speed)) {
+    : TDialog(parent, def), Event(event), Scene(scene), EditedCurve(CopySpeedCurve(*event.Speed)) {
     On(TCommandId{SplineEditor}, &TAnimEventDialog::CmSplineEditor);
 }
 
@@ -109,8 +97,8 @@ void TAnimEventDialog::Ok() {
     if (!CheckFrames(start, end)) return;
     Event.SetFrames(static_cast<std::int16_t>(start), static_cast<std::int16_t>(end));
     Event.Value = ToStored(*shown);
-    Event.Speed = std::move(EditedCurve);
-    EditedCurve = CopyCurve(*Event.Speed);
+    // Into the event's own curve object: whoever holds it sees the new curve.
+    AssignSpeedCurve(*Event.Speed, *EditedCurve);
     EndDialog(IdOk);
 }
 

@@ -1,6 +1,7 @@
 #include "designer/editors/events/anim_spline_dialog.h"
 
 #include "core/animation/anim_spline.h"
+#include "designer/editors/events/speed_curve_copy.h"
 #include "designer/editors/spline/anim_spline_window.h"
 #include "designer/shell/tool_bars.h"
 #include "resources/scenova/event_dialog_resources.h"
@@ -32,10 +33,7 @@ void TAnimSplineDialog::SetupWindow() {
 }
 
 void TAnimSplineDialog::CmDefault() {
-    TAnimSpline identity;
-    Curve.ClearNodes();
-    Curve.Closed = identity.Closed;
-    for (const TSplineNode2D& node : identity) Curve.AppendNode(node.GetPoint())->CopyShape(node);
+    AssignSpeedCurve(Curve, TAnimSpline());
     if (!Window) return;
     Window->Deselect();
     Window->UpdateCommands();

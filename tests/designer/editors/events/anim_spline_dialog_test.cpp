@@ -155,7 +155,9 @@ TEST_F(BentCurveTest, ABentSpeedCurveMovesTheBodyFurtherByTheMiddleFrame) {
     Bend(Cancel);
     EXPECT_NEAR(XAt(5), 50, 1e-9) << "a cancelled event dialog keeps the old curve";
     EXPECT_EQ(Move->Speed->NodeCount(), 2u);
+    const TAnimSpline* curve = Move->Speed.get();
     Bend(Ok);
+    EXPECT_EQ(Move->Speed.get(), curve) << "the event keeps its curve object";
     EXPECT_EQ(Move->Speed->NodeCount(), 3u);
     EXPECT_GT(XAt(5), 60);
     EXPECT_NEAR(XAt(10), 100, 1e-6) << "the curve still ends at the whole move";
