@@ -108,7 +108,7 @@ TEST_F(MaterialLibraryTest, ChangedLibraryIsAskedAboutOnOkAndOnTheCloseBox) {
         EXPECT_TRUE(d.Widget()->isVisible()) << "Cancel keeps the editor open";
         J.Expect(
             "Bibliothek verwerfen!", [](TDialogDriver& q) { q.Click(Cancel); }, DiscardQuestion);
-        d.Escape();
+        d.Widget()->close(); // the close box
         J.Settle();
         EXPECT_TRUE(d.Widget()->isVisible()) << "the close box asks too";
         J.Expect(

@@ -171,5 +171,32 @@ TEST_F(MaterialPreviewTest, FailuresAreToldAndTheViewerStartsOnlyAfterAFinishedR
     EXPECT_TRUE(std::filesystem::exists(Dir / "vorschau.bmp"));
 }
 
+// The shipped preview scene: a smooth sphere named "PREVIEW", lit, before surroundings that
+// mirror, at the preview's picture size.
+TEST(ShippedPreviewScene, HoldsALitSmoothPreviewSphereBeforeMirroringSurroundings) {
+    auto scene = TSzene::Load(std::filesystem::path(OT_BINARY_DIR) / "data" / "preview.szn");
+    ASSERT_TRUE(scene);
+    int previews = 0;
+    bool mirroring = false;
+    for (TKoerper& body : scene->Bodies) {
+        auto* mesh = dynamic_cast<TNetzKoerper*>(&body);
+        ASSERT_NE(mesh, nullptr) << body.Name;
+        for (const TNetz& net : mesh->Nets) {
+            if (body.Name == "PREVIEW") {
+                ++previews;
+                EXPECT_EQ(net.Material.Shading, TShading::Phong);
+            } else {
+                mirroring = mirroring || net.Material.Component(TMaterial::Mirror).Active;
+            }
+        }
+    }
+    EXPECT_EQ(previews, 1);
+    EXPECT_TRUE(mirroring);
+    EXPECT_TRUE(std::any_of(scene->Lights.begin(), scene->Lights.end(),
+                            [](const TKoerper& light) { return light.IsLightOn(); }));
+    EXPECT_EQ(scene->Camera.Width(), 80);
+    EXPECT_EQ(scene->Camera.Height(), 60);
+}
+
 } // namespace
 } // namespace ot
