@@ -164,6 +164,17 @@ TEST(TextKoerperDialog, StoredFontNeedsAllFourFieldsAndItsFaceIsBounded) {
         EXPECT_EQ(f.Weight, c.Weight) << c.Stored;
         EXPECT_EQ(f.Face, c.Face) << c.Stored;
     }
+    // A value cut short anywhere, or with a byte changed, gives the built-in font or whole fields.
+    const std::string stored = "-45,0,700,Times New Roman";
+    for (std::size_t n = 0; n <= stored.size(); ++n) {
+        for (char changed : {'\0', ',', 'x', '\xFF'}) {
+            std::string damaged = stored.substr(0, n);
+            if (n < stored.size() && changed != '\0') damaged += changed + stored.substr(n + 1);
+            const TFontSpec f = TTextKoerperDialog::InitialFont(damaged);
+            EXPECT_LE(f.Face.size(), 2 * TTextKoerperDialog::MaxFaceChars) << damaged;
+            EXPECT_FALSE(f.Face.empty()) << damaged;
+        }
+    }
 }
 
 } // namespace
