@@ -15,6 +15,7 @@ TStringTable BooleanStrings() {
         {BoolText::ClassifyB, "Aktualisiere Körper 2"},
         {BoolText::Assemble, "Generiere Körper C"},
         {BoolText::Check, "Prüfe Konsistenz von Körper C"},
+        {SurfaceOfRevolutionName, "Surface of Revolution"},
     };
 }
 
@@ -28,6 +29,30 @@ const TDialogDef& BoolDialogDef() {
                             RadioButton(Schnittmenge, "Schnittmenge")}),
                      Column({Stretch(), CheckBox(DeleteSources, "Ursprungskörper löschen"), Stretch()})}),
                 OkCancelRow()})};
+    return def;
+}
+
+const TDialogDef& SorGenerierungDialogDef() {
+    using namespace SorControl;
+    const auto slider = [](const char* title, int edit, int minLabel, int bar, int maxLabel,
+                           const char* max) {
+        return Group(-1, title,
+                     {Row({Stretch(), EditField(edit).Width(6).AlignRight(), Stretch()}),
+                      Row({Label(minLabel, "0").AlignRight().Width(4), ScrollBar(bar).Width(16),
+                           Label(maxLabel, max).Width(4)})});
+    };
+    static const TDialogDef def{
+        "SOR_GENERIERUNG", "SOR-Generierung",
+        Column({slider("Gesamtschrittweite", TotalEdit, TotalMin, TotalBar, TotalMax, "999"),
+                slider("Stützschrittweite", SupportEdit, SupportMin, SupportBar, SupportMax, "99"),
+                CheckBox(KeepLast, "letzten Stützspline beibehalten"), OkCancelRow()})};
+    return def;
+}
+
+const TDialogDef& PullParameterDialogDef() {
+    static const TDialogDef def{
+        "PULLPARAMETER", "Pull-Parameter",
+        Column({Row({Label(-1, "Parameter:"), EditField(PullControl::Value).Width(12)}), OkCancelRow()})};
     return def;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The boolean operations: the dialog table "BOOL", the texts of the operation's stages and the
-// names of the three operations.
+// The body generators of combined and swept surfaces: the boolean operations' dialog table
+// "BOOL" and the texts of the operation's stages; the surface of revolution's type name and its
+// step dialog "SOR_GENERIERUNG"; the pull parameter dialog "PULLPARAMETER".
 
 #include "platform/gui/dialog_def.h"
 #include "platform/gui/string_table.h"
@@ -32,7 +33,24 @@ inline constexpr int DeleteSources = 108;
 inline constexpr int OperationGroup = 109;
 } // namespace BoolControl
 
+// Controls of "SOR_GENERIERUNG": the total steps in edit 101 with scroll bar 103 and range labels
+// 102 and 104, the support steps in 111 with 113, 112 and 114, check box 120.
+namespace SorControl {
+inline constexpr int TotalEdit = 101, TotalMin = 102, TotalBar = 103, TotalMax = 104;
+inline constexpr int SupportEdit = 111, SupportMin = 112, SupportBar = 113, SupportMax = 114;
+inline constexpr int KeepLast = 120;
+} // namespace SorControl
+
+// The edit of "PULLPARAMETER".
+namespace PullControl {
+inline constexpr int Value = 213;
+} // namespace PullControl
+
+inline constexpr int SurfaceOfRevolutionName = 1461; // "Surface of Revolution"
+
 TStringTable BooleanStrings();
 const TDialogDef& BoolDialogDef();
+const TDialogDef& SorGenerierungDialogDef();
+const TDialogDef& PullParameterDialogDef();
 
 } // namespace ot::scenova
