@@ -3,6 +3,8 @@
 #include "core/dialogs/platform_hosts.h"
 #include "core/mesh/netz_koerper.h"
 #include "designer/app/dxf_exchange.h"
+#include "designer/editors/material/material_editor.h"
+#include "designer/editors/mesh/ntz_window.h"
 #include "designer/generators/boolean/bool_dialog.h"
 #include "designer/generators/function/funktions_koerper_dialog.h"
 #include "designer/generators/maze/labyrinth_parameter_dialog.h"
@@ -41,12 +43,33 @@ int TDesignerApp::Run() {
     return App.Run();
 }
 
+namespace {
+
+// A mesh editor on the body, shown; a further one when the body has one already.
+TNTZWindow* OpenMeshEditorWindow(TMainWindow& main, TNetzKoerper& body) {
+    TSzene* scene = main.Scene();
+    if (!scene) return nullptr;
+    TMeshEditorParts parts;
+    TDesignerSettings& settings = main.Settings();
+    parts.MaterialEditor = [&settings](TWindow& parent, TMaterial& material) {
+        RunMaterialEditor(parent, material, settings);
+    };
+    auto& window = MakeWindow<TNTZWindow>(&main, &main, *scene, body, main.Settings(), std::move(parts));
+    window.Show();
+    return &window;
+}
+
+} // namespace
+
 TMainWindowParts DesignerParts() {
     TMainWindowParts parts;
+    parts.MeshEditor = [](TMainWindow& main, TNetzKoerper& body) { OpenMeshEditorWindow(main, body); };
     parts.NewBody = [](TMainWindow& main, TSzene& scene, TVektor at) {
         TWindowPrompt prompt(&main);
         TNewBodyGenerators generators;
-        generators.MeshEditor = [&main](TNetzKoerper& body, const TVektor&) { main.OpenMeshEditor(body); };
+        generators.MeshEditor = [&main](TNetzKoerper& body, const TVektor& insertion) {
+            if (TNTZWindow* editor = OpenMeshEditorWindow(main, body)) editor->CenterOn3D(insertion);
+        };
         generators.TextBody = [&main](TWindow& parent) -> std::unique_ptr<TKoerper> {
             return RunTextBodyDialog(&parent, main.ProfilePath());
         };

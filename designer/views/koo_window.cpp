@@ -21,6 +21,8 @@ constexpr TPoint KreuzHotSpot{11, 11};
 constexpr TPoint LupeHotSpot{9, 9};
 // The arrows of the handles meet in the middle of their pictures.
 constexpr TPoint MoveHotSpot{11, 11};
+// The mesh editor's pointer points with the tip of its arrow.
+constexpr TPoint ArrowHotSpot{1, 1};
 // Grid dots closer than this many pixels would only darken the view; none are drawn then.
 constexpr double MinDotPixels = 2.0;
 
@@ -281,6 +283,21 @@ void TKooWindow::SetViewCursor(TViewCursor cursor) {
         break;
     case TViewCursor::MoveVertikal:
         SetCursor("CURSOR_MOVEVERTIKAL", MoveHotSpot);
+        break;
+    case TViewCursor::PunktZeiger:
+        SetCursor("CURSOR_PUNKTZEIGER", ArrowHotSpot);
+        break;
+    case TViewCursor::Punkte:
+        SetCursor("CURSOR_PUNKTE", KreuzHotSpot);
+        break;
+    case TViewCursor::DreieckZiehen:
+        SetCursor("CURSOR_DREIECKZIEHEN", KreuzHotSpot);
+        break;
+    case TViewCursor::Vierecke:
+        SetCursor("CURSOR_VIERECKE", KreuzHotSpot);
+        break;
+    case TViewCursor::NEck:
+        SetCursor("CURSOR_NECK", KreuzHotSpot);
         break;
     }
 }

@@ -12,6 +12,12 @@ enum class TViewCursor {
     MoveDiagonal2,  // "CURSOR_MOVEDIAGONAL2": from top-left to bottom-right
     MoveHorizontal, // "CURSOR_MOVEHORIZONTAL"
     MoveVertikal,   // "CURSOR_MOVEVERTIKAL"
+    // The editing modes of the mesh editor.
+    PunktZeiger,   // "CURSOR_PUNKTZEIGER": marking vertices
+    Punkte,        // "CURSOR_PUNKTE": placing new vertices
+    DreieckZiehen, // "CURSOR_DREIECKZIEHEN": dragging a triangle off an edge
+    Vierecke,      // "CURSOR_VIERECKE": quads by rubber band
+    NEck,          // "CURSOR_NECK": regular polygons by circle
 };
 
 } // namespace ot

@@ -16,6 +16,7 @@ struct TMenuItemDef {
     std::vector<TMenuItemDef> Items{}; // non-empty: a popup
     bool Separator = false;
     bool RightAligned = false; // a popup drawn at the right end of the menu bar
+    std::string Artwork{};     // a picture shown beside the text, none when empty
     bool IsPopup() const { return !Items.empty(); }
 };
 

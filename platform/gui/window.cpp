@@ -6,8 +6,10 @@
 #include <QCursor>
 #include <QDeadlineTimer>
 #include <QGridLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
@@ -613,6 +615,37 @@ void TWindow::Dock(TWindow& child, TDock where, int height) {
 
 // ---- menu
 
+namespace {
+
+// Adds the items to the menu; every command item is registered with the window's actions.
+void FillMenu(TWindow& w, QWidget* owner, QMenu* m, const std::vector<TMenuItemDef>& items) {
+    std::vector<std::string> texts;
+    texts.reserve(items.size());
+    for (const auto& it : items) texts.push_back(it.Separator ? std::string() : it.Text);
+    auto withMn = WithMnemonics(texts);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto& it = items[i];
+        if (it.Separator) {
+            m->addSeparator();
+        } else if (it.IsPopup()) {
+            FillMenu(w, owner, m->addMenu(ToQt(withMn[i])), it.Items);
+        } else {
+            QAction* a = m->addAction(ToQt(withMn[i]));
+            if (!it.Artwork.empty()) a->setIcon(QIcon(RenderArtwork(it.Artwork, 24, 24)));
+            a->setProperty("otCommand", it.Command.Value);
+            w.Internal().Actions.emplace(it.Command.Value, a);
+            TCommandId id = it.Command;
+            QObject::connect(a, &QAction::triggered, owner, [&w, id] {
+                if (w.Internal().Destroyed) return;
+                TBusyGuard busy(w);
+                w.CommandArrived(id);
+            });
+        }
+    }
+}
+
+} // namespace
+
 void TWindow::SetMenu(const TMenuDef& menu) {
     P->EnsureWidgets();
     auto* main = dynamic_cast<QMainWindow*>(P->Outer.data());
@@ -627,31 +660,7 @@ void TWindow::SetMenu(const TMenuDef& menu) {
     for (const auto& popup : menu.Popups) topTexts.push_back(popup.Text);
     auto topMnemonic = WithMnemonics(topTexts);
 
-    std::function<void(QMenu*, const std::vector<TMenuItemDef>&)> fill =
-        [&](QMenu* m, const std::vector<TMenuItemDef>& items) {
-            std::vector<std::string> texts;
-            texts.reserve(items.size());
-            for (const auto& it : items) texts.push_back(it.Separator ? std::string() : it.Text);
-            auto withMn = WithMnemonics(texts);
-            for (std::size_t i = 0; i < items.size(); ++i) {
-                const auto& it = items[i];
-                if (it.Separator) {
-                    m->addSeparator();
-                } else if (it.IsPopup()) {
-                    fill(m->addMenu(ToQt(withMn[i])), it.Items);
-                } else {
-                    QAction* a = m->addAction(ToQt(withMn[i]));
-                    a->setProperty("otCommand", it.Command.Value);
-                    P->Actions.emplace(it.Command.Value, a);
-                    TCommandId id = it.Command;
-                    QObject::connect(a, &QAction::triggered, owner, [this, id] {
-                        if (P->Destroyed) return;
-                        TBusyGuard busy(*this);
-                        CommandArrived(id);
-                    });
-                }
-            }
-        };
+    auto fill = [&](QMenu* m, const std::vector<TMenuItemDef>& items) { FillMenu(*this, owner, m, items); };
     for (std::size_t i = 0; i < menu.Popups.size(); ++i) {
         const auto& popup = menu.Popups[i];
         QMenuBar* target = bar;
@@ -688,6 +697,18 @@ void TWindow::SetMenu(const TMenuDef& menu) {
     // The window stays wide enough to show every popup of its menu bar.
     bar->adjustSize();
     owner->setMinimumWidth(bar->sizeHint().width());
+}
+
+bool TWindow::SetPopupItems(TCommandId member, const std::vector<TMenuItemDef>& items) {
+    QWidget* owner = P->Outer.data();
+    auto found = P->Actions.find(member.Value);
+    if (!owner || found == P->Actions.end() || !found->second) return false;
+    auto* menu = qobject_cast<QMenu*>(found->second->parent());
+    if (!menu) return false;
+    menu->clear();
+    std::erase_if(P->Actions, [](const auto& entry) { return entry.second.isNull(); });
+    FillMenu(*this, owner, menu, items);
+    return true;
 }
 
 void TWindow::EnableCommand(TCommandId id, bool enabled) {

@@ -104,6 +104,9 @@ public:
 
     // ---- menu
     void SetMenu(const TMenuDef& menu);
+    // Replaces the items of the menu popup that holds the command's item (a list the window
+    // rebuilds as its content changes); false when no popup holds it.
+    bool SetPopupItems(TCommandId member, const std::vector<TMenuItemDef>& items);
     void EnableCommand(TCommandId id, bool enabled);
     void CheckCommand(TCommandId id, bool checked);
     bool IsCommandEnabled(TCommandId id) const;

@@ -3,6 +3,7 @@
 #include "resources/scenova/event_dialog_resources.h"
 #include "resources/scenova/function_body_resources.h"
 #include "resources/scenova/material_editor_resources.h"
+#include "resources/scenova/mesh_editor_resources.h"
 #include "resources/scenova/mountain_resources.h"
 #include "resources/scenova/new_body_resources.h"
 #include "resources/scenova/scenova_dialogs.h"
@@ -22,6 +23,7 @@ TStringTable Strings() {
     table.Merge(MountainStrings());
     table.Merge(FunctionBodyStrings());
     table.Merge(TextBodyStrings());
+    table.Merge(MeshEditorStrings());
     table.Merge(ViewsStrings());
     table.Merge(DialogStrings());
     table.Merge(ToolStrings());
