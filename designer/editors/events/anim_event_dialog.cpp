@@ -58,10 +58,19 @@ void TAnimEventDialog::ShowValues(const TVektor& shown) {
         // A value that rounds to zero shows without a sign.
         if (text.find_first_not_of("-0.") == std::string::npos && text.front() == '-') text.erase(0, 1);
         SetText(FirstValue + axis, text);
+        ShownTexts[std::size_t(axis)] = text;
     }
+    ShownValues = shown;
 }
 
-std::optional<double> TAnimEventDialog::FieldValue(int id) const { return ParseLeadingDouble(Text(id)); }
+std::optional<double> TAnimEventDialog::FieldValue(int axis) const {
+    const std::string text = Text(FirstValue + axis);
+    if (text == ShownTexts[std::size_t(axis)]) {
+        TVektor v = ShownValues;
+        return Axis(v, axis);
+    }
+    return ParseLeadingDouble(text);
+}
 
 void TAnimEventDialog::Refuse(int textId, int iconFlag) {
     ShowMessage(this, scenova::Text::Error, textId, iconFlag);
@@ -70,7 +79,7 @@ void TAnimEventDialog::Refuse(int textId, int iconFlag) {
 std::optional<TVektor> TAnimEventDialog::ReadValues() {
     TVektor v = EventValues();
     for (int axis = 0; axis < 3; ++axis)
-        if (auto value = FieldValue(FirstValue + axis)) Axis(v, axis) = *value;
+        if (auto value = FieldValue(axis)) Axis(v, axis) = *value;
     return v;
 }
 
@@ -115,7 +124,7 @@ TScalingDialog::TScalingDialog(TWindow* parent, TScalingEvent& event, TSzene& sc
 std::optional<TVektor> TScalingDialog::ReadValues() {
     TVektor v = EventValues();
     for (int axis = 0; axis < 3; ++axis) {
-        if (auto value = FieldValue(FirstValue + axis)) Axis(v, axis) = *value;
+        if (auto value = FieldValue(axis)) Axis(v, axis) = *value;
         if (!(Axis(v, axis) > MinFactor)) {
             Refuse(EventText::FactorsPositive, StopIcon);
             return std::nullopt;
@@ -141,7 +150,7 @@ TVektor TRotationDialog::ToStored(const TVektor& shown) const {
 std::optional<TVektor> TRotationDialog::ReadValues() {
     TVektor v;
     for (int axis = 0; axis < 3; ++axis) {
-        const auto value = FieldValue(FirstValue + axis);
+        const auto value = FieldValue(axis);
         if (!value) {
             Refuse(EventText::BadInput, ExclamationIcon);
             return std::nullopt;

@@ -12,8 +12,10 @@
 #include "core/geometry/vektor.h"
 #include "platform/gui/dialog.h"
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace ot {
@@ -42,8 +44,10 @@ protected:
 
     // Writes the shown values into the three fields with two decimals.
     void ShowValues(const TVektor& shown);
-    // The field's leading number as "%lf" reads it; null when none.
-    std::optional<double> FieldValue(int id) const;
+    // The number in the field of axis 0, 1 or 2: the value shown there while the user has not
+    // changed its text (two decimals show less than the event holds), else the leading number as
+    // "%lf" reads it; null when there is none.
+    std::optional<double> FieldValue(int axis) const;
     // The event's values as the fields show them (what a field without a number keeps).
     TVektor EventValues() const { return ToShown(Event.Value); }
     // Shows the message over the dialog with the error caption and the icon flag.
@@ -57,6 +61,9 @@ private:
     TAnimEvent& Event;
     TSzene& Scene;
     std::unique_ptr<TAnimSpline> EditedCurve;
+    // What ShowValues last wrote into the fields, and the values behind those texts.
+    std::array<std::string, 3> ShownTexts;
+    TVektor ShownValues;
 };
 
 class TTranslationEvent;

@@ -86,6 +86,22 @@ TEST_F(EventDialogTest, ShowsFramesAndValuesOfEachKind) {
         d.Click(Cancel);
     });
     EXPECT_DOUBLE_EQ(move.Value.c, 12.345678) << "Cancel keeps the unrounded value";
+
+    // Ok keeps what the fields show rounded while the user leaves them alone, also after an
+    // inversion; a field typed into takes the typed value.
+    Edit(move, TranslationTitle, [](TDialogDriver& d) {
+        d.Fill(Start, "3");
+        d.Fill(Y, "0.004");
+        d.Click(Ok);
+    });
+    EXPECT_EQ(move.Value, (TVektor{100, 0.004, 12.345678}));
+    Edit(turn, RotationTitle, [](TDialogDriver& d) {
+        d.Click(131 + 2);
+        EXPECT_EQ(d.Text(Z), "45.00");
+        d.Click(Ok);
+    });
+    EXPECT_DOUBLE_EQ(turn.Value.a, std::atan(1.0) * 2);
+    EXPECT_DOUBLE_EQ(turn.Value.c, std::atan(1.0));
 }
 
 TEST_F(EventDialogTest, FramesMustLieInTheSceneAndStartBeforeTheEnd) {
