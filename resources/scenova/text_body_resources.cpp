@@ -29,7 +29,7 @@ const TDialogDef& TextKoerperDialogDef() {
                       {Row({Stretch(), EditField(PrecisionEdit).Width(4).AlignRight(), Stretch()}),
                        Row({Label(PrecisionMin, "1").AlignRight().Width(2), ScrollBar(PrecisionBar).Width(14),
                             Label(PrecisionMax, "5").Width(2)})}),
-                Group(-1, "&Tiefe", {EditField(DepthEdit).Width(10).Limit(256), Stretch()}),
+                Group(-1, "T&iefe", {EditField(DepthEdit).Width(10).Limit(256), Stretch()}),
             }),
             Group(PreviewFrame, "Testansicht", {}),
             OkCancelRow(),

@@ -13,11 +13,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 namespace ot {
 namespace {
 
 using test::TDialogDriver;
 using test::TJourney;
+
+// The mnemonic letters of a dialog table, in reading order.
+void CollectMnemonics(const TControlDef& def, std::string& letters) {
+    const std::size_t amp = def.Text.find('&');
+    if (amp != std::string::npos && amp + 1 < def.Text.size())
+        letters += static_cast<char>(std::tolower(static_cast<unsigned char>(def.Text[amp + 1])));
+    for (const TControlDef& child : def.Children) CollectMnemonics(child, letters);
+}
 
 constexpr int Ok = 1, Cancel = 2, PreviewButton = 109, Net = 107, Painter = 108;
 
@@ -160,6 +171,13 @@ TEST_F(MountainDialogTest, PreviewWindowShowsTheWholeLandscape) {
         d.Click(Cancel);
     });
     EXPECT_EQ(Result, Cancel);
+}
+
+TEST(GebirgsKoerperDialog, MnemonicsAreDistinct) {
+    std::string letters;
+    CollectMnemonics(scenova::GebirgsKoerperDialogDef().Body, letters);
+    for (std::size_t i = 0; i < letters.size(); ++i)
+        EXPECT_EQ(letters.find(letters[i]), i) << "'" << letters[i] << "' in " << letters;
 }
 
 } // namespace

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include <QDialog>
 #include <QFontDialog>
 
@@ -23,6 +26,14 @@ namespace {
 
 using test::TDialogDriver;
 using test::TJourney;
+
+// The mnemonic letters of a dialog table, in reading order.
+void CollectMnemonics(const TControlDef& def, std::string& letters) {
+    const std::size_t amp = def.Text.find('&');
+    if (amp != std::string::npos && amp + 1 < def.Text.size())
+        letters += static_cast<char>(std::tolower(static_cast<unsigned char>(def.Text[amp + 1])));
+    for (const TControlDef& child : def.Children) CollectMnemonics(child, letters);
+}
 
 constexpr int Ok = 1, Cancel = 2, TextEdit = 101, FaceName = 102, ChooseFont = 103, PrecisionEdit = 121,
               PrecisionBar = 123, DepthEdit = 131;
@@ -175,6 +186,13 @@ TEST(TextKoerperDialog, StoredFontNeedsAllFourFieldsAndItsFaceIsBounded) {
             EXPECT_FALSE(f.Face.empty()) << damaged;
         }
     }
+}
+
+TEST(TextKoerperDialog, MnemonicsAreDistinct) {
+    std::string letters;
+    CollectMnemonics(scenova::TextKoerperDialogDef().Body, letters);
+    for (std::size_t i = 0; i < letters.size(); ++i)
+        EXPECT_EQ(letters.find(letters[i]), i) << "'" << letters[i] << "' in " << letters;
 }
 
 } // namespace
