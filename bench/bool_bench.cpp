@@ -1,6 +1,7 @@
 // bool-bench [STEPS]: the boolean operations on two overlapping spheres of 2 STEPS² triangles
 // each (STEPS 100 by default: 20,000 triangles), and on the two cubes of edge 100 offset by
-// (50, 40, 30); prints the time, the triangles and the volume of every result.
+// (50, 40, 30), and on a sphere and its exact copy; prints the time, the triangles and the volume of every
+// result.
 
 #include "core/mesh/netz.h"
 #include "core/scene/kugel.h"
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
     Volume(a, triangles);
     std::printf("spheres of %zu triangles each\n", triangles);
     Run("spheres", a, b);
+    ot::TKugel same(100, steps);
+    Run("same", a, same);
     Run("cubes", *Cube({0, 0, 0}), *Cube({50, 40, 30}));
     return 0;
 }

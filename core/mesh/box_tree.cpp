@@ -14,15 +14,11 @@ namespace {
 // test never loses a box that the ray touches.
 constexpr double RayMargin = 1e-9;
 
+// Twice the box's centre on the axis; one that is not a number counts as 0, so that the splits
+// always compare in a strict order.
 double Centre(const TAxisBox& b, int axis) {
-    switch (axis) {
-    case 0:
-        return b.Min.a + b.Max.a;
-    case 1:
-        return b.Min.b + b.Max.b;
-    default:
-        return b.Min.c + b.Max.c;
-    }
+    const double c = axis == 0 ? b.Min.a + b.Max.a : axis == 1 ? b.Min.b + b.Max.b : b.Min.c + b.Max.c;
+    return std::isnan(c) ? 0.0 : c;
 }
 
 void Include(TAxisBox& into, const TAxisBox& b) {

@@ -196,6 +196,8 @@ bool BoolSplitAlongChord(TFragmentList& list, TBoolFragment*& current, const TVe
     // t's chord runs from P on the edge C-A to Q on the edge A-B around the lone corner A.
     const auto tPair = ChordOf(hits.T);
     const auto uPair = ChordOf(hits.U);
+    // Crossings at points that are not numbers span no chord.
+    if (!tPair || !uPair) return false;
     const TTriangleCorners c = current->Corners;
     int lone; // 0-based corner index
     if (tPair->First == 0 && tPair->Second == 1)

@@ -92,6 +92,17 @@ TEST(BoolOperation, CoplanarAndIdenticalBodiesEndWithoutDamage) {
     ExpectVolumes(*a, *same, {1'000'000, 0, 1'000'000}, 0.001 * 1'000'000, "identical");
 }
 
+TEST(BoolOperation, VerticesThatAreNoNumbersDoNoHarm) {
+    const auto a = Cube({0, 0, 0}, 100);
+    auto b = Cube({50, 40, 30}, 100);
+    const double nan = std::nan("");
+    b->Nets.First()->EditVertices().First()->Position = TVektor(nan, 50, nan);
+    for (Op op : {Op::Addition, Op::Subtraktion, Op::Schnittmenge}) {
+        const auto c = BoolOperation(*a, *b, op, false);
+        EXPECT_NE(c, nullptr);
+    }
+}
+
 TEST(BoolOperation, KeptSourcesPutTheResultBesideThem) {
     const auto a = Cube({0, 0, 0}, 10), b = Cube({500, 0, 0}, 10);
     const auto beside = BoolOperation(*a, *b, Op::Addition, true);
