@@ -160,6 +160,12 @@ bool TAviRecorder::EndFrame(int /*frame*/) {
     return dib && AddDib(*dib);
 }
 
+bool TAviRecorder::AddFrame(const TRasterImage& picture) {
+    if (picture.Width != FrameWidth || picture.Height != FrameHeight) return false;
+    auto dib = BitmapToDib(picture);
+    return dib && AddDib(*dib);
+}
+
 bool TAviRecorder::AddFrameFromFile(const std::filesystem::path& bmp) {
     auto dib = ReadDibFile(bmp);
     return dib && AddDib(*dib);

@@ -33,6 +33,8 @@ public:
     // Adds the frame drawn since BeginFrame; false when none was begun or it was not written
     // completely. The frame number is only for the caller's bookkeeping.
     bool EndFrame(int frame);
+    // Adds a picture drawn elsewhere; false when it is not of the frame size or could not be written.
+    bool AddFrame(const TRasterImage& picture);
     // Adds the picture of a BMP file; false when it could not be read or written.
     bool AddFrameFromFile(const std::filesystem::path& bmp);
 

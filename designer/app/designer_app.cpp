@@ -3,8 +3,10 @@
 #include "core/dialogs/platform_hosts.h"
 #include "core/mesh/netz_koerper.h"
 #include "designer/app/dxf_exchange.h"
+#include "designer/editors/events/event_dialog_editor.h"
 #include "designer/editors/material/material_editor.h"
 #include "designer/editors/mesh/ntz_window.h"
+#include "designer/editors/script/scr_window.h"
 #include "designer/generators/boolean/bool_dialog.h"
 #include "designer/generators/function/funktions_koerper_dialog.h"
 #include "designer/generators/maze/labyrinth_parameter_dialog.h"
@@ -99,6 +101,14 @@ TMainWindowParts DesignerParts() {
     parts.SceneWindow = [](TMainWindow& main, TSzene& scene) -> TWindow* {
         auto& window = MakeWindow<TSZNWindow>(&main, &main, scene, main.Settings());
         window.Show();
+        return &window;
+    };
+    parts.ScriptWindow = [](TMainWindow& main, TSzene& scene) -> TWindow* {
+        auto& window = MakeWindow<TSCRWindow>(&main, &main, scene, [](TWindow& parent, TSzene& s) {
+            return std::make_unique<TEventDialogEditor>(&parent, s);
+        });
+        window.Show();
+        main.ActivateChild(window);
         return &window;
     };
     parts.ViewCenter = [](TWindow& window) -> std::optional<TVektor> {

@@ -3,6 +3,7 @@
 #include "core/base/wait_cursor.h"
 #include "core/dialogs/common_dialogs.h"
 #include "core/scene/szene.h"
+#include "designer/shell/animation_recorder.h"
 #include "designer/shell/kamera_parameter_dialog.h"
 #include "designer/shell/kamera_window.h"
 #include "designer/shell/status_line.h"
@@ -178,10 +179,19 @@ void TMainWindow::ShowHint(std::string_view text) {
     if (Status) Status->SetHint(text);
 }
 
-// Animation recording comes with the script window; until then no move is recorded.
-bool TMainWindow::RecordTranslation(TKoerper&, const TVektor&) { return true; }
-bool TMainWindow::RecordScaling(TKoerper&, double, double, double) { return true; }
-bool TMainWindow::RecordRotation(TKoerper&, double, double, double) { return true; }
+// The script window records; a window that does not record (none at all) lets every change pass.
+bool TMainWindow::RecordTranslation(TKoerper& object, const TVektor& offset) {
+    auto* recorder = dynamic_cast<TAnimationRecorder*>(ScriptWin);
+    return !recorder || recorder->RecordTranslation(object, offset);
+}
+bool TMainWindow::RecordScaling(TKoerper& object, double sx, double sy, double sz) {
+    auto* recorder = dynamic_cast<TAnimationRecorder*>(ScriptWin);
+    return !recorder || recorder->RecordScaling(object, sx, sy, sz);
+}
+bool TMainWindow::RecordRotation(TKoerper& object, double ax, double ay, double az) {
+    auto* recorder = dynamic_cast<TAnimationRecorder*>(ScriptWin);
+    return !recorder || recorder->RecordRotation(object, ax, ay, az);
+}
 
 void TMainWindow::OpenMeshEditor(TNetzKoerper& body) {
     if (Parts.MeshEditor) Parts.MeshEditor(*this, body);

@@ -8,6 +8,7 @@
 #include "resources/scenova/new_body_resources.h"
 #include "resources/scenova/scenova_dialogs.h"
 #include "resources/scenova/scenova_resources.h"
+#include "resources/scenova/script_resources.h"
 #include "resources/scenova/text_body_resources.h"
 #include "resources/scenova/tool_resources.h"
 #include "resources/shell/shell_resources.h"
@@ -29,6 +30,7 @@ TStringTable Strings() {
     table.Merge(ToolStrings());
     table.Merge(EventDialogStrings());
     table.Merge(MaterialEditorStrings());
+    table.Merge(ScriptStrings());
     table.Merge({
         // The menu help's texts.
         {0, "Open and close files"},
