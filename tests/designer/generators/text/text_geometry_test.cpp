@@ -93,12 +93,18 @@ TEST(TextKoerper, LettersWithHolesAreBridgedClosedAndWoundOutwardForEitherDepth)
         "B",
         {{U'B', {Square(0, 0, 30, 50, true), Square(10, 5, 20, 20, false), Square(10, 30, 20, 45, false)}}}};
     const TOutlineText i{"i", {{U'i', {Square(0, 0, 5, 20, true), Square(0, 25, 5, 30, true)}}}};
+    // "®": a ring around a filled part with a hole of its own; each hole joins its own outline.
+    const TOutlineText r{"®",
+                         {{U'®',
+                           {Square(0, 0, 100, 100, true), Square(10, 10, 90, 90, false),
+                            Square(20, 20, 80, 80, true), Square(30, 30, 70, 70, false)}}}};
     struct TCase {
         const TOutlineText* Text;
         double Area;
         std::size_t Edges;
     };
-    for (const TCase& c : {TCase{&o, 1200 - 200, 8}, TCase{&b, 1500 - 150 - 150, 12}, TCase{&i, 125, 8}}) {
+    for (const TCase& c : {TCase{&o, 1200 - 200, 8}, TCase{&b, 1500 - 150 - 150, 12}, TCase{&i, 125, 8},
+                           TCase{&r, 10000 - 6400 + 3600 - 1600, 16}}) {
         for (double depth : {10.0, -10.0}) {
             TTextKoerper body(*c.Text, {0, 0, -depth});
             auto nets = Nets(body);

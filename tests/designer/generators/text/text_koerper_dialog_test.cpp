@@ -12,12 +12,15 @@
 #include "resources/scenova/text_body_resources.h"
 #include "resources/shell/shell_resources.h"
 #include "tests/support/journey.h"
+#include "tests/support/painted_texts.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
+#include <QApplication>
 #include <QDialog>
 #include <QFontDialog>
 
@@ -78,6 +81,8 @@ std::size_t Triangles(const TNetzKoerper& body) {
 }
 
 TEST_F(TextDialogTest, OkBuildsTheTextTheEditHoldsAndKeepsTheSettings) {
+    // The status dialog carries the dialog's caption; its text is control 102.
+    test::TPaintedTexts painted("Textkörper");
     auto body = Run(AcceptFont, [this](TDialogDriver& d, TTextKoerperDialog& dialog) {
         EXPECT_EQ(d.Text(TextEdit), "Text");
         EXPECT_EQ(d.Text(DepthEdit), "20.00");
@@ -95,6 +100,12 @@ TEST_F(TextDialogTest, OkBuildsTheTextTheEditHoldsAndKeepsTheSettings) {
     });
     EXPECT_EQ(Result, Ok);
     ASSERT_TRUE(body);
+    const auto shown = painted.Of(102);
+    for (const char* step :
+         {"Erzeuge Grundfläche von O", "Erzeuge Deckflächen", "Erzeuge Seitenfläche von O"})
+        EXPECT_NE(std::find(shown.begin(), shown.end(), step), shown.end()) << step;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible() && w->windowTitle() == "Textkörper") << "the status dialog is gone";
     auto nets = std::vector<const TNetz*>{};
     for (const TNetz& n : body->Nets) nets.push_back(&n);
     ASSERT_EQ(nets.size(), 3u);
