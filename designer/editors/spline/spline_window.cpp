@@ -19,12 +19,6 @@ constexpr TCommandId Consumed[] = {TCommandId{110}, TCommandId{111}, TCommandId{
 constexpr TCommandId MarkingCommands[TSplineWindow::MarkingModes] = {Cmd::PointInputMode, Cmd::MarkByClick,
                                                                      Cmd::MarkByFrame, Cmd::MarkConnected};
 
-// The cursors of the two input modes, with their hot spots.
-constexpr const char* PointerCursor = "CURSOR_PUNKTZEIGER";
-constexpr TPoint PointerHotSpot{1, 1};
-constexpr const char* PointsCursor = "CURSOR_PUNKTE";
-constexpr TPoint PointsHotSpot{0, 0};
-
 // The marks, in pixels: the X reaches from -4 to +5 around the point, the current node's
 // square is 8 wide, a node with handles shows a filled square of 6 and circles of 14 around
 // the tip of handle 1 and of 4 around the tip of handle 2.
@@ -341,16 +335,8 @@ void TSplineWindow::WMRButtonUp(TMouseEvent& e) {
 
 void TSplineWindow::WMMouseMove(TMouseEvent& e) {
     TKooWindow::WMMouseMove(e);
-    if (CursorSet()) {
-        CursorShown.reset();
-        return;
-    }
-    if (CursorShown == Input) return;
-    CursorShown = Input;
-    if (Input == TInputMode::Pointer)
-        SetCursor(PointerCursor, PointerHotSpot);
-    else
-        SetCursor(PointsCursor, PointsHotSpot);
+    if (!CursorSet())
+        SetViewCursor(Input == TInputMode::Pointer ? TViewCursor::PunktZeiger : TViewCursor::Punkte);
 }
 
 // ---- drawing

@@ -9,8 +9,6 @@
 #include "core/geometry/spline_2d.h"
 #include "designer/views/koo_window.h"
 
-#include <optional>
-
 namespace ot {
 
 class TSplineWindow : public TKooWindow {
@@ -127,8 +125,6 @@ private:
     TInputMode Input = TInputMode::Pointer;
     int Marking = 0;
     bool Fixed = false;
-    // The cursor this window last set; none after the coordinate window set its own.
-    std::optional<TInputMode> CursorShown;
 };
 
 class TSpline2DWindow : public TSplineWindow {

@@ -77,6 +77,11 @@ protected:
 TEST_F(SplineWindowTest, ClicksInPointInputModeMakeAStraightChain) {
     EXPECT_EQ(W->InputMode(), TSplineWindow::TInputMode::Pointer);
     EXPECT_FALSE(W->LeftBandEnabled());
+    W->MouseMove({.Pos = At(P(5, 5))});
+    EXPECT_EQ(W->ViewCursor(), TViewCursor::PunktZeiger);
+    Command(Cmd::NewPoints);
+    W->MouseMove({.Pos = At(P(6, 5))});
+    EXPECT_EQ(W->ViewCursor(), TViewCursor::Punkte);
     ThreeNodes(0, 30, 90);
     ASSERT_EQ(Spline.NodeCount(), 3u);
     EXPECT_NEAR(Node(1).GetPoint().a, 30, 0.5);
@@ -101,6 +106,10 @@ TEST_F(SplineWindowTest, ClicksInPointInputModeMakeAStraightChain) {
     J.Settle();
     EXPECT_NEAR(Node(1).GetPoint().b, middle.b + 20, 0.5);
     EXPECT_EQ(Node(1).GetHandleLength(spline::HandleIn), 0.0);
+
+    Command(Cmd::ZoomArea);
+    W->MouseMove({.Pos = At(P(7, 5))});
+    EXPECT_EQ(W->ViewCursor(), TViewCursor::Lupe) << "the zoom band's cursor comes first";
 }
 
 TEST_F(SplineWindowTest, AClickSelectsTheNodeItHitsAndTheCommandsFollow) {
