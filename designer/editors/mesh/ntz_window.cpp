@@ -133,6 +133,11 @@ TNTZWindow::~TNTZWindow() {
 
 void TNTZWindow::SetupWindow() {
     TKooWindow::SetupWindow();
+    // Over the scene window's corner, cascaded, rather than wherever the frame finds room.
+    if (Style() == TWindowStyle::MdiChild) {
+        const TRect r = WindowRect();
+        Move({CascadeOffset, CascadeOffset, CascadeOffset + r.Width(), CascadeOffset + r.Height()});
+    }
     SetPointerMode();
     Send(TRefreshTitleMsg{});
     const auto [lo, hi] = BodyBox();
@@ -362,10 +367,15 @@ void TNTZWindow::PaintView(TSurface& surface, TRect update) {
     TWaitCursor wait;
     int index = 0;
     for (const TNetz& net : BodyPtr->Nets) {
-        DrawNet(surface, net, index++);
-        if (Normals == TNormalsDisplay::All) DrawNormals(surface, net);
+        DrawNet(surface, net, index);
+        if (Normals == TNormalsDisplay::All) DrawNormals(surface, net, index);
+        ++index;
     }
     (void)update;
+}
+
+TColor TNTZWindow::NetPen(const TNetz& net, int index) const {
+    return &net == Current ? CurrentNetColour : NetColours[index % NetColourCount];
 }
 
 void TNTZWindow::DrawNet(TSurface& s, const TNetz& net, int index) const {
@@ -377,7 +387,7 @@ void TNTZWindow::DrawNet(TSurface& s, const TNetz& net, int index) const {
             continue;
         Cross(s, p, CrossArm);
     }
-    s.SetPen(&net == Current ? CurrentNetColour : NetColours[index % NetColourCount]);
+    s.SetPen(NetPen(net, index));
     const TDisplayMode mode = DisplayMode();
     if (mode == TDisplayMode::BoundingBoxes) {
         const auto [lo, hi] = BodyBox();
@@ -399,7 +409,7 @@ void TNTZWindow::DrawNet(TSurface& s, const TNetz& net, int index) const {
     }
 }
 
-void TNTZWindow::DrawNormal(TSurface& s, const TDreieck& t) const {
+void TNTZWindow::DrawNormal(TSurface& s, const TDreieck& t, TColor pen) const {
     const TVektor n = t.NewellNormal();
     const TVektor centroid = (t.Position(0) + t.Position(1) + t.Position(2)) / 3.0;
     const TPoint tip = ProjectPoint(centroid + n * PixelsToWorld(NormalPixels));
@@ -408,14 +418,17 @@ void TNTZWindow::DrawNormal(TSurface& s, const TDreieck& t) const {
         s.SetPen(Colors::Black);
         DottedLine(s, tip, c);
         DottedLine(s, c, corner);
+        s.SetPen(pen);
     } else {
         s.Line(tip, c);
         s.Line(c, corner);
     }
 }
 
-void TNTZWindow::DrawNormals(TSurface& s, const TNetz& net) const {
-    for (const TDreieck& t : net.Triangles()) DrawNormal(s, t);
+void TNTZWindow::DrawNormals(TSurface& s, const TNetz& net, int index) const {
+    const TColor pen = NetPen(net, index);
+    s.SetPen(pen);
+    for (const TDreieck& t : net.Triangles()) DrawNormal(s, t, pen);
 }
 
 void TNTZWindow::DrawDragTriangle(TSurface& s) const {
@@ -443,7 +456,7 @@ void TNTZWindow::PaintTools(TSurface& s, TRect update) {
         s.Line(b, c);
         s.Line(c, a);
         s.SetPen(Colors::Black);
-        DrawNormal(s, *Highlighted);
+        DrawNormal(s, *Highlighted, Colors::Black);
     }
     s.SetInvert(true);
     if (EditMode == TMeshMode::DragTriangle && TriangleDrag && EdgeEndA && EdgeEndB) DrawDragTriangle(s);

@@ -73,6 +73,8 @@ public:
     static constexpr TCommandId MoreNetsCommand{149};
     // The mapping placement handle; no menu entry or button issues it.
     static constexpr TCommandId MappingHandleCommand{156};
+    // A new editor opens this many pixels from the frame's top left corner.
+    static constexpr int CascadeOffset = 24;
     // The default prism depth along the view's depth axis.
     static constexpr double PrismDepth = 10.0;
     // The preset of the simplification's merge distance.
@@ -214,10 +216,13 @@ private:
     void FitFrame();
     // Asks for a step count; none on Cancel.
     std::optional<std::int16_t> AskSteps(int titleId, int labelId, std::int16_t preset);
-    // The mark's cross or square and the drag figures.
+    // The nets, their normals and the drag figures.
     void DrawNet(TSurface& surface, const TNetz& net, int index) const;
-    void DrawNormals(TSurface& surface, const TNetz& net) const;
-    void DrawNormal(TSurface& surface, const TDreieck& t) const;
+    void DrawNormals(TSurface& surface, const TNetz& net, int index) const;
+    // A normal pointing away is dotted black; the others take the pen.
+    void DrawNormal(TSurface& surface, const TDreieck& t, TColor pen) const;
+    // The colour of the net at the position: red for the current net.
+    TColor NetPen(const TNetz& net, int index) const;
     void DrawDragTriangle(TSurface& surface) const;
 
     TSzene& SceneRef;

@@ -266,5 +266,28 @@ TEST_F(MeshWindowTest, TooFewMarksAreReported) {
     EXPECT_TRUE(J.AllExpectationsMet());
 }
 
+TEST_F(MeshWindowTest, TheCommandsWithoutAWayInWork) {
+    for (int i = 0; i < 6; ++i) Cube->AppendNets(std::make_unique<TNetz>());
+    TNTZWindow& w = Open(*Cube);
+    // 146 selects the sixth net, which the menu does not list.
+    w.Command(TCommandId{146});
+    EXPECT_EQ(w.CurrentIndex(), 5);
+    EXPECT_TRUE(Frame->IsCommandChecked(TNTZWindow::MoreNetsCommand));
+    // 156 puts the mapping placement handle on the current net and takes it off again; the
+    // rubber bands are off while it is there.
+    w.Command(TNTZWindow::MappingHandleCommand);
+    ASSERT_NE(w.MappingHandle(), nullptr);
+    EXPECT_FALSE(w.LeftBandEnabled());
+    w.Command(TNTZWindow::MappingHandleCommand);
+    EXPECT_EQ(w.MappingHandle(), nullptr);
+    EXPECT_TRUE(w.LeftBandEnabled());
+    // 222 and 223 choose how a new frame scales; an existing frame stays as it is.
+    w.Command(Cmd::ScaleAboutCentre);
+    EXPECT_EQ(Settings.Markierungsweise, TMarkierungsweise::ScaleAboutCentre);
+    w.Command(Cmd::ScaleAboutAnchor);
+    EXPECT_EQ(Settings.Markierungsweise, TMarkierungsweise::ScaleAboutAnchor);
+    Settings.Markierungsweise = TMarkierungsweise::Standard;
+}
+
 } // namespace
 } // namespace ot
