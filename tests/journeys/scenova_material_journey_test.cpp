@@ -1,14 +1,14 @@
-// A material as a user makes and keeps it: on a fresh account the material editor opens on a
-// net's material with the shipped library, "Diffus" becomes red, the material is stored in a new
-// category and the library saved; the preview shows it reddish; the colour is reset and the red
-// fetched back from the library loaded again.
+// A material as a user makes and keeps it: on a fresh account the mesh editor's material command
+// opens the material editor on the net's material with the shipped library, "Diffus" becomes red, the
+// material is stored in a new category and the library saved; the preview shows it reddish; the colour is
+// reset and the red fetched back from the library loaded again.
 
 #include "core/dialogs/platform_hosts.h"
 #include "core/image/bmp_file.h"
 #include "core/mesh/netz_koerper.h"
 #include "core/scene/szene.h"
 #include "designer/app/designer_app.h"
-#include "designer/editors/material/material_editor.h"
+#include "designer/editors/mesh/ntz_window.h"
 #include "platform/gui/string_table.h"
 #include "platform/system/data_files.h"
 #include "resources/scenova/material_editor_resources.h"
@@ -29,7 +29,7 @@ using test::TDialogDriver;
 using test::TJourney;
 using namespace scenova::MaterialControl;
 
-constexpr int CubeType = 103;
+constexpr int MeshEditorType = 115;
 constexpr int RedBar = 13201, GreenBar = 13202, BlueBar = 13203;
 constexpr int DiffuseRow = 1;
 constexpr int InputEdit = 111;
@@ -65,8 +65,9 @@ protected:
         Main->SetClientSize(1000, 760);
         J.Show(*Main);
         J.Menu(*Main, {"Datei", "Neues Projekt"});
+        // An empty mesh in its mesh editor, from the new-body dialog.
         J.Expect("Körpertyp", [](TDialogDriver& d) {
-            d.Click(CubeType);
+            d.Click(MeshEditorType);
             d.Click(IdOk);
         });
         J.Expect("Körperbezeichnung", [](TDialogDriver& d) { d.Enter(); });
@@ -115,12 +116,10 @@ protected:
 };
 
 TEST_F(MaterialJourney, RedDiffuseKeptInANewCategoryPreviewedAndFetchedBack) {
-    auto* body = dynamic_cast<TNetzKoerper*>(&*Main->Scene()->Bodies.begin());
-    ASSERT_NE(body, nullptr);
-    TMaterial& material = body->Nets.begin()->Material;
+    auto* editor = dynamic_cast<TNTZWindow*>(Main->ActiveChild());
+    ASSERT_NE(editor, nullptr);
     const auto library = UserData / "standard.ofb";
 
-    // What the mesh editor's material command runs on its current net.
     J.Expect("[" + library.string() + "]", [&](TDialogDriver& d) {
         ASSERT_FALSE(d.Items(CategoryList).empty()) << "the shipped library, without a message";
 
@@ -165,8 +164,11 @@ TEST_F(MaterialJourney, RedDiffuseKeptInANewCategoryPreviewedAndFetchedBack) {
         EXPECT_EQ(d.FillColor(FirstSwatch + DiffuseRow), (TColor{255, 0, 0}));
         d.Click(IdOk);
     });
-    EXPECT_EQ(RunMaterialEditor(*Main, material, Settings), IdOk);
+    J.Menu(*Main, {"Netz", "Materialeditor"});
+    J.Settle();
     ASSERT_TRUE(J.AllExpectationsMet());
+    ASSERT_FALSE(editor->Body()->Nets.Empty());
+    const TMaterial& material = editor->Body()->Nets.begin()->Material;
     EXPECT_EQ(material.Component(TMaterial::Diffuse).Color, TVektor(1, 0, 0));
     EXPECT_TRUE(material.Component(TMaterial::Diffuse).Active);
 }
