@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The setup journey with the real programs: the starter of the build's setup folder installs into
+# an empty folder with a blank in its name, a second starter ends at once, the unpacked program
+# is gone afterwards, and the installed Scenova, started from another folder, finds its data and
+# its viewer there (its "Verzeichnisse" dialog accepts the defaults and takes the shipped copies).
+# Usage: setup_journey.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+for tool in Xvfb openbox xdotool; do
+    command -v "$tool" >/dev/null || { echo "setup journey: $tool is missing" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "setup journey: $*" >&2; exit 1; }
+
+n=90
+while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n - 1)); done
+mkdir -m 700 "$work/run" "$work/tmp" "$work/config" "$work/data" "$work/elsewhere"
+export DISPLAY=":$n" XDG_RUNTIME_DIR="$work/run" TMPDIR="$work/tmp" XDG_CONFIG_HOME="$work/config" \
+       XDG_DATA_HOME="$work/data" HOME="$work"
+Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 1 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.05; done
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 0.5
+
+# Waits until a visible window has the title; prints its id.
+wait_window() {
+    for _ in $(seq 1 300); do
+        if w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$w" ]; then
+            echo "$w"
+            return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}
+
+target="$work/Mein Ziel"
+mkdir "$target"
+cd "$work/elsewhere"
+"$build/setup/setup" &
+starter=$!
+pids+=($starter)
+w=$(wait_window "HOLMVARD Setup") || fail "the installation program's window did not come"
+[ -n "$(ls -A "$work/tmp")" ] || fail "no unpacked program while the installation runs"
+
+# A second starter ends at once.
+start=$(date +%s%N)
+"$build/setup/setup" || fail "the second starter failed"
+[ $(( ($(date +%s%N) - start) / 1000000 )) -lt 3000 ] || fail "the second starter did not end at once"
+
+xdotool windowactivate --sync "$w" key ctrl+a
+xdotool type --delay 5 "$target"
+xdotool key Return
+sleep 0.5
+w=$(wait_window "HOLMVARD Setup") || fail "no report of the installation"
+xdotool windowactivate --sync "$w" key Return
+for _ in $(seq 1 200); do kill -0 "$starter" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$starter" 2>/dev/null && fail "the starter did not end"
+wait "$starter" || fail "the starter ended with an error"
+[ -z "$(ls -A "$work/tmp")" ] || fail "the unpacked program was left in $work/tmp"
+
+for f in bin/scenova bin/lumidrac bin/pixoram share/orvalis-tavo/preview.szn share/orvalis-tavo/standard.ofb \
+         share/applications/orvalis-tavo-scenova.desktop share/icons/hicolor/scalable/apps/orvalis-tavo-scenova.svg; do
+    [ -f "$target/$f" ] || fail "$f was not installed"
+done
+[ -x "$target/bin/scenova" ] || fail "scenova is not executable"
+grep -qF "Exec=\"$target/bin/scenova\"" "$target/share/applications/orvalis-tavo-scenova.desktop" ||
+    fail "the desktop entry does not start the installed program"
+
+# The installed Scenova, from another folder: a new project, then Optionen > Verzeichnisse... and OK.
+"$target/bin/scenova" &
+scenova=$!
+pids+=($scenova)
+w=$(wait_window "Scenova") || fail "the installed Scenova did not open"
+xdotool windowactivate --sync "$w" key alt+d
+sleep 0.3
+xdotool key Return
+sleep 1
+xdotool key alt+o
+sleep 0.3
+xdotool key v
+d=$(wait_window "Verzeichnisse und Defaultdateien") || fail "no Verzeichnisse dialog"
+xdotool windowactivate --sync "$d" key Return
+sleep 1
+xdotool search --onlyvisible --name "^Verzeichnisse und Defaultdateien\$" >/dev/null 2>&1 &&
+    fail "the installed Scenova did not find its data or its viewer"
+for f in preview.szn standard.ofb; do
+    cmp -s "$work/data/orvalis-tavo/$f" "$target/share/orvalis-tavo/$f" || fail "$f was not taken from the installation"
+done
+kill "$scenova"
+echo "setup journey: installed into \"$target\""
