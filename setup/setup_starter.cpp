@@ -39,8 +39,8 @@ std::filesystem::path DescriptionPath(const std::filesystem::path& starterFolder
     return starterFolder / name;
 }
 
-int UnpackInstaller(std::span<const std::uint8_t> packed, const std::filesystem::path& base,
-                    TUnpackedProgram& out) {
+int UnpackInstaller(std::span<const std::uint8_t> packed, const TProgramCheck& check,
+                    const std::filesystem::path& base, TUnpackedProgram& out) {
     out = {};
     if (packed.empty()) return StarterText::Damaged;
     std::string pattern = (base / "hvsXXXXXX").native();
@@ -51,13 +51,20 @@ int UnpackInstaller(std::span<const std::uint8_t> packed, const std::filesystem:
         ::rmdir(folder.c_str());
         return StarterText::LoadFailed;
     }
-    const TUnpackResult result =
-        UnpackStream(packed, [fd](std::span<const std::uint8_t> block) { return WriteAll(fd, block); });
+    TCheckSum sum;
+    const TUnpackResult result = UnpackStream(packed, [fd, &sum](std::span<const std::uint8_t> block) {
+        sum.Add(block);
+        return WriteAll(fd, block);
+    });
     const bool closed = ::close(fd) == 0;
-    if (result != TUnpackResult::Done || !closed) {
+    int error = 0;
+    if (result == TUnpackResult::WriteFailed || (result == TUnpackResult::Done && !closed))
+        error = StarterText::LoadFailed;
+    else if (result != TUnpackResult::Done || !(sum.Result() == check))
+        error = StarterText::Damaged;
+    if (error) {
         RemoveUnpacked({folder, program});
-        return result == TUnpackResult::WriteFailed || result == TUnpackResult::Done ? StarterText::LoadFailed
-                                                                                     : StarterText::Damaged;
+        return error;
     }
     out = {folder, program};
     return 0;

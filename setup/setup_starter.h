@@ -10,6 +10,8 @@
 #include <span>
 #include <string_view>
 
+#include "setup/program_check.h"
+
 namespace ot::setup {
 
 // The starter's texts by their ids.
@@ -35,10 +37,10 @@ struct TUnpackedProgram {
 };
 
 // Unpacks into a new folder under base: 0 on success, else the text id of the failure
-// (Damaged for a damaged stream, LoadFailed when the file cannot be made or written whole).
-// On failure nothing is left behind.
-int UnpackInstaller(std::span<const std::uint8_t> packed, const std::filesystem::path& base,
-                    TUnpackedProgram& out);
+// (Damaged for a stream that does not unpack to the program of the check, LoadFailed when the
+// file cannot be made or written whole). On failure nothing is left behind.
+int UnpackInstaller(std::span<const std::uint8_t> packed, const TProgramCheck& check,
+                    const std::filesystem::path& base, TUnpackedProgram& out);
 // Removes the program and its folder.
 void RemoveUnpacked(const TUnpackedProgram& unpacked);
 

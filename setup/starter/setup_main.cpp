@@ -9,6 +9,7 @@
 #include "platform/gui/string_table.h"
 #include "platform/system/data_files.h"
 #include "resources/setup/setup_resources.h"
+#include "setup/program_check.h"
 #include "setup/setup_channel.h"
 #include "setup/setup_starter.h"
 #include "setup/text_fill.h"
@@ -18,7 +19,7 @@
 #include <span>
 #include <system_error>
 
-// The packed installation program, put into the starter when it is built.
+// The packed installation program and its check, put into the starter when it is built.
 asm(".section .rodata\n"
     ".balign 16\n"
     ".global ot_setup_packed_begin\n"
@@ -26,9 +27,13 @@ asm(".section .rodata\n"
     ".incbin \"" OT_PACKED_INSTALLER "\"\n"
     ".global ot_setup_packed_end\n"
     "ot_setup_packed_end:\n"
+    ".global ot_setup_check\n"
+    "ot_setup_check:\n"
+    ".incbin \"" OT_INSTALLER_CHECK "\"\n"
     ".previous\n");
 extern "C" const std::uint8_t ot_setup_packed_begin[];
 extern "C" const std::uint8_t ot_setup_packed_end[];
+extern "C" const std::uint8_t ot_setup_check[ot::setup::TProgramCheck::RecordSize];
 
 namespace {
 
@@ -70,7 +75,8 @@ int main(int argc, char** argv) {
     const std::span<const std::uint8_t> packed(ot_setup_packed_begin,
                                                std::size_t(ot_setup_packed_end - ot_setup_packed_begin));
     TUnpackedProgram unpacked;
-    int error = UnpackInstaller(packed, TemporaryBase(), unpacked);
+    const auto check = TProgramCheck::FromRecord(std::span(ot_setup_check, TProgramCheck::RecordSize));
+    int error = UnpackInstaller(packed, *check, TemporaryBase(), unpacked);
     std::optional<pid_t> installer;
     if (!error) {
         installer =

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The setup journey with the real programs: the starter of the build's setup folder installs into
 # an empty folder with a blank in its name, a second starter ends at once, the unpacked program
-# is gone afterwards, and the installed Scenova, started from another folder, finds its data and
+# is gone afterwards, a damaged starter gives its message, and the installed Scenova, started from another folder, finds its data and
 # its viewer there (its "Verzeichnisse" dialog accepts the defaults and takes the shipped copies).
 # Usage: setup_journey.sh BUILD_DIR
 set -euo pipefail
@@ -75,6 +75,27 @@ done
 [ -x "$target/bin/scenova" ] || fail "scenova is not executable"
 grep -qF "Exec=\"$target/bin/scenova\"" "$target/share/applications/orvalis-tavo-scenova.desktop" ||
     fail "the desktop entry does not start the installed program"
+
+# A starter whose packed program was damaged says so, leaves nothing and ends with an error.
+cp "$build/setup/setup" "$work/setup-damaged"
+python3 - "$work/setup-damaged" "$build/setup/installer.packed" <<'PY'
+import sys
+data = bytearray(open(sys.argv[1], "rb").read())
+packed = open(sys.argv[2], "rb").read()
+at = data.find(packed[:64])
+assert at >= 0
+data[at + len(packed) // 2] ^= 0x5A
+open(sys.argv[1], "wb").write(data)
+PY
+"$work/setup-damaged" &
+damaged=$!
+pids+=($damaged)
+w=$(wait_window "HOLMVARD Setup") || fail "no message from the damaged starter"
+xdotool windowactivate --sync "$w" key Return
+status=0
+wait "$damaged" || status=$?
+[ "$status" -ne 0 ] || fail "the damaged starter ended without an error status"
+[ -z "$(ls -A "$work/tmp")" ] || fail "the damaged starter left files in $work/tmp"
 
 # The installed Scenova, from another folder: a new project, then Optionen > Verzeichnisse... and OK.
 "$target/bin/scenova" &

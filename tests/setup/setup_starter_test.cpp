@@ -3,6 +3,7 @@
 // program started with its argument, the one-starter lock and the end of the wait, by the
 // message or by the program's end.
 
+#include "setup/packed_reader.h"
 #include "setup/packed_writer.h"
 #include "setup/setup_channel.h"
 #include "setup/setup_starter.h"
@@ -71,7 +72,7 @@ TEST_F(StarterTest, TheDescriptionIsANameInTheStartersFolder) {
 TEST_F(StarterTest, UnpacksIntoAFolderOnlyTheUserMayEnter) {
     const auto content = Bytes("#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/../argument\"\n");
     TUnpackedProgram unpacked;
-    ASSERT_EQ(UnpackInstaller(PackStream(content), Dir, unpacked), 0);
+    ASSERT_EQ(UnpackInstaller(PackStream(content), CheckOf(content), Dir, unpacked), 0);
     EXPECT_EQ(unpacked.Program.parent_path(), unpacked.Folder);
     EXPECT_EQ(unpacked.Folder.parent_path(), Dir);
     EXPECT_EQ(ModeOf(unpacked.Folder), 0700u);
@@ -91,18 +92,26 @@ TEST_F(StarterTest, UnpacksIntoAFolderOnlyTheUserMayEnter) {
 }
 
 TEST_F(StarterTest, ADamagedStreamOrAFailedWriteLeavesNothing) {
-    const auto good = PackStream(std::vector<std::uint8_t>(100000, 'x'));
+    std::vector<std::uint8_t> program(100000);
+    for (std::size_t i = 0; i < program.size(); ++i) program[i] = std::uint8_t(i * i % 251);
+    const auto good = PackStream(program);
+    const TProgramCheck check = CheckOf(program);
     auto cut = good;
     cut.resize(good.size() / 2);
     auto bad = good;
     bad[1] = 9;
-    for (const auto& stream : {std::vector<std::uint8_t>{}, cut, bad}) {
+    // A changed literal still unpacks, to another program: the check finds it.
+    auto changed = good;
+    changed[good.size() / 2] ^= 0x10;
+    std::vector<std::uint8_t> other;
+    ASSERT_EQ(UnpackStream(changed, other), TUnpackResult::Done);
+    for (const auto& stream : {std::vector<std::uint8_t>{}, cut, bad, changed}) {
         TUnpackedProgram unpacked;
-        EXPECT_EQ(UnpackInstaller(stream, Dir, unpacked), StarterText::Damaged);
+        EXPECT_EQ(UnpackInstaller(stream, check, Dir, unpacked), StarterText::Damaged);
         EXPECT_TRUE(unpacked.Program.empty());
     }
     TUnpackedProgram unpacked;
-    EXPECT_EQ(UnpackInstaller(good, Dir / "missing", unpacked), StarterText::LoadFailed);
+    EXPECT_EQ(UnpackInstaller(good, check, Dir / "missing", unpacked), StarterText::LoadFailed);
 
     // A file that may not grow beyond 10,000 bytes: the short write is noticed.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -111,7 +120,7 @@ TEST_F(StarterTest, ADamagedStreamOrAFailedWriteLeavesNothing) {
     rlimit small = old;
     small.rlim_cur = 10000;
     ::setrlimit(RLIMIT_FSIZE, &small);
-    const int result = UnpackInstaller(good, Dir, unpacked);
+    const int result = UnpackInstaller(good, check, Dir, unpacked);
     ::setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_EQ(result, StarterText::LoadFailed);
     EXPECT_TRUE(unpacked.Program.empty());
