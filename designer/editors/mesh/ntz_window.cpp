@@ -110,6 +110,7 @@ TNTZWindow::TNTZWindow(TWindow* parent, TWorkspace* workspace, TSzene& scene, TN
     On(&TNTZWindow::WMChanged);
     On(&TNTZWindow::WMContentFreed);
     On(&TNTZWindow::WMEndTools);
+    On(&TNTZWindow::WMDisplayModeChanged);
     On(Cmd::MaterialEditor, &TNTZWindow::CmMaterialEditor);
     On(MappingHandleCommand, &TNTZWindow::CmMappingHandle);
     On(Cmd::MakePolygons, &TNTZWindow::CmPolygon);
@@ -301,6 +302,15 @@ void TNTZWindow::WMCloseRequest(const TCloseMeshEditorsMsg& m) {
 
 void TNTZWindow::WMContentFreed(const TMeshContentFreedMsg& m) {
     if (IsMyBody(m.Body)) DropReferences();
+}
+
+void TNTZWindow::WMDisplayModeChanged(const TDisplayModeChangedMsg&) {
+    // As every view: the marks go with their frame. The mode keeps its rubber bands.
+    DeleteFrame();
+    ClearMarks();
+    InvalidateScene();
+    const bool bands = EditMode == TMeshMode::Pointer || EditMode == TMeshMode::Quads;
+    EnableRubberBand(bands && !MapHandle, bands && !MapHandle);
 }
 
 void TNTZWindow::WMVertexAdded(const TVertexAddedMsg& m) {

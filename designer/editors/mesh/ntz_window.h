@@ -199,6 +199,7 @@ private:
     void WMChanged(const TObjectChangedMsg& m);
     void WMContentFreed(const TMeshContentFreedMsg& m);
     void WMEndTools(const TEndToolsMsg&) {}
+    void WMDisplayModeChanged(const TDisplayModeChangedMsg&);
     void CmView(TView view);
     void CmView3DHere();
     void CmSetMarkingMode(TMarkierungsweise mode);

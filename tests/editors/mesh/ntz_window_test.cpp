@@ -168,6 +168,11 @@ TEST_F(MeshWindowTest, ModeCommandsSwitchOnAndOff) {
     w.Command(Cmd::NewPoints);
     w.Command(Cmd::NewPoints);
     EXPECT_EQ(w.Mode(), TMeshMode::NewPoints);
+    // A display mode chosen meanwhile leaves the mode's rubber bands off.
+    Frame->CommandArrived(Cmd::DisplayThird);
+    J.Settle();
+    EXPECT_EQ(w.DisplayMode(), TDisplayMode::EveryThirdLine);
+    EXPECT_FALSE(w.LeftBandEnabled());
 }
 
 TEST_F(MeshWindowTest, AClickMarksCoincidentVerticesOfEveryNetUnlessOnlyTheCurrentOne) {
