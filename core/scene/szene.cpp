@@ -159,8 +159,8 @@ bool TSzene::AskUniqueName(TUserPrompt& prompt, TKoerper& object) const {
         }
         auto length = Cp1252Length(*entry);
         if (!length || *length > TKoerper::MaxNameBytes) {
-            // The file could not hold it; ask again as for an empty entry.
-            prompt.ShowMessage(scene_text::ErrorCaption, scene_text::EmptyEntry, TMessageIcon::Stop);
+            // The file could not hold it: say so, as every other naming dialog does.
+            prompt.ShowMessage(scene_text::ErrorCaption, scene_text::UnstorableName, TMessageIcon::Stop);
             continue;
         }
         if (IsNameTaken(*entry, &object)) {

@@ -25,9 +25,11 @@ namespace scene_text {
 inline constexpr std::string_view ErrorCaption = "Fehler";         // 1480
 inline constexpr std::string_view NameTitle = "Körperbezeichnung"; // 1082
 inline constexpr std::string_view NamePrompt =
-    "Bitte geben Sie eine eindeutige Bezeichnung für den Körper ein:";                                // 1083
-inline constexpr std::string_view EmptyEntry = "Leere Eingabe!";                                      // 1486
-inline constexpr std::string_view NameExists = "Bezeichnung existiert bereits!";                      // 1488
+    "Bitte geben Sie eine eindeutige Bezeichnung für den Körper ein:";           // 1083
+inline constexpr std::string_view EmptyEntry = "Leere Eingabe!";                 // 1486
+inline constexpr std::string_view NameExists = "Bezeichnung existiert bereits!"; // 1488
+inline constexpr std::string_view UnstorableName =
+    "Die Bezeichnung enthält Zeichen, die sich nicht speichern lassen!";                              // 1581
 inline constexpr std::string_view DefaultBodyName = "Körper";                                         // 1465
 inline constexpr std::string_view ResolutionRange = "Auflösung muß zwischen 2x2 und 800x600 liegen!"; // 1555
 inline constexpr std::string_view BitmapNotLoaded = "Bitmap \"%s\" kann nicht geladen werden!";       // 1492

@@ -149,13 +149,15 @@ TEST(Szene, UniqueNames) {
     EXPECT_EQ(fresh->Name, std::string(249, 'x') + " 1");
 
     ScriptedPrompt prompt;
-    prompt.answers = {std::string(), std::string("Kugel 3"), std::string("Neu")};
+    prompt.answers = {std::string(), std::string("Kugel 3"), std::string(256, 'k'), std::string("Ω"),
+                      std::string("Neu")};
     auto body = Body("");
     EXPECT_TRUE(scene.AskUniqueName(prompt, *body));
     EXPECT_EQ(body->Name, "Neu");
-    EXPECT_EQ(prompt.presets, (std::vector<std::string>{"Körper", "Körper", "Körper"}));
-    EXPECT_EQ(prompt.messages,
-              (std::vector<std::string>{"Leere Eingabe!", "Bezeichnung existiert bereits!"}));
+    EXPECT_EQ(prompt.presets, (std::vector<std::string>(5, "Körper")));
+    const std::string unstorable = "Die Bezeichnung enthält Zeichen, die sich nicht speichern lassen!";
+    EXPECT_EQ(prompt.messages, (std::vector<std::string>{"Leere Eingabe!", "Bezeichnung existiert bereits!",
+                                                         unstorable, unstorable}));
     prompt.answers = {std::nullopt};
     EXPECT_FALSE(scene.AskUniqueName(prompt, *body));
     EXPECT_EQ(body->Name, "Neu");
