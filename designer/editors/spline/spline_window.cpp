@@ -45,10 +45,12 @@ double HandleAngleOf(const TSplineNode2D& node) {
     return d1.a * d2.b - d1.b * d2.a > 0 ? -s : s;
 }
 
+// In red, one pixel wide; the pen is black again afterwards.
 void DashedLine(TSurface& s, TPoint a, TPoint b) {
+    s.SetPen(Colors::Red);
     const double dx = b.X - a.X, dy = b.Y - a.Y;
     const double length = std::hypot(dx, dy);
-    if (length < 1) return;
+    if (length < 1) return s.SetPen(Colors::Black);
     const int pieces = static_cast<int>(length / DashPixels);
     for (int i = 0; i <= pieces; i += 2) {
         const double t0 = i * DashPixels / length, t1 = std::min(1.0, (i + 1) * DashPixels / length);
@@ -58,6 +60,7 @@ void DashedLine(TSurface& s, TPoint a, TPoint b) {
                        a.Y + static_cast<int>(std::lround(dy * t1))};
         s.Line(p, q);
     }
+    s.SetPen(Colors::Black);
 }
 
 // A value as a 16-bit integer, truncated and held within its range.
@@ -343,10 +346,9 @@ void TSplineWindow::WMMouseMove(TMouseEvent& e) {
 
 void TSplineWindow::PaintTools(TSurface& surface, TRect update) {
     TKooWindow::PaintTools(surface, update);
+    // In black over the picture: inverted, a node's mark would cancel where it crosses its curve.
     surface.SetPen(Colors::Black);
-    surface.SetInvert(true);
     DrawSpline(surface);
-    surface.SetInvert(false);
 }
 
 void TSplineWindow::DrawSpline(TSurface& s) const {
@@ -416,7 +418,7 @@ void TSpline2DWindow::DrawNode(TSurface& s, const TSplineNode2D& node, bool hand
     if (handles) {
         const TPoint p = WorldToScreen(node.GetPoint());
         constexpr int Half = PointMark / 2;
-        s.InvertRect({p.X - Half, p.Y - Half, p.X + Half, p.Y + Half});
+        s.FillRect({p.X - Half, p.Y - Half, p.X + Half, p.Y + Half}, Colors::Black);
         if (prev) {
             const TPoint t = WorldToScreen(node.GetHandleTip(spline::HandleIn));
             s.Ellipse({t.X - HandleInRadius, t.Y - HandleInRadius, t.X + HandleInRadius + 1,

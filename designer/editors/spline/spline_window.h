@@ -4,7 +4,7 @@
 // handle keeps its angle, with the right button the handles move apart); commands insert and
 // delete nodes, smooth the spline, make it polygonal, close it or replace it by a circle or a
 // spiral. TSplineWindow holds the editing; TSpline2DWindow supplies the planar geometry and the
-// drawing, which inverts the picture under it so that the curve shows over any background.
+// drawing of nodes, handles and segments over the window's picture.
 
 #include "core/geometry/spline_2d.h"
 #include "designer/views/koo_window.h"

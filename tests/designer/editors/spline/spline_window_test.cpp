@@ -92,7 +92,7 @@ TEST_F(SplineWindowTest, ClicksInPointInputModeMakeAStraightChain) {
     }
     EXPECT_EQ(W->CurrentNode(), nullptr) << "point input selects nothing";
 
-    // The picture shows the segment between the nodes, inverted over the white view.
+    // The picture shows the segment between the nodes.
     const QImage picture = J.Grab(*W);
     const TPoint mid = At(P(60, 0));
     EXPECT_EQ(picture.pixel(mid.X, mid.Y) & 0xFFFFFF, 0x000000u);
@@ -311,7 +311,7 @@ TEST_F(AnimSplineWindowTest, ZoomFitsTheSquareAndItsLabelsAndCentresIt) {
     W->Resized(300, 0);
     EXPECT_EQ(W->Zoom(), zoom) << "no height, no change";
 
-    // The axes in red, the curve inverted over the white view.
+    // The axes in red, the curve in black.
     const QImage picture = J.Grab(*W);
     const TPoint o = W->WorldToScreen(0, 0), x1 = W->WorldToScreen(100, 0), mid = W->WorldToScreen(50, 50);
     EXPECT_EQ(picture.pixel((o.X + x1.X) / 2, o.Y) & 0xFFFFFF, 0xFF0000u);
@@ -334,6 +334,11 @@ TEST_F(AnimSplineWindowTest, InsertGoesAfterTheCurrentNodeOrBeforeTheLastAndTheB
     Command(Cmd::InsertSupportPoint);
     ASSERT_EQ(Curve.NodeCount(), 3u);
     EXPECT_EQ(Curve.FirstNode()->NextNode()->GetPoint(), (P(50, 50)));
+    // The new node's mark shows whole where it crosses the curve, its other stroke as well.
+    const QImage picture = J.Grab(*W);
+    const TPoint mark = W->WorldToScreen(50, 50);
+    EXPECT_EQ(picture.pixel(mark.X, mark.Y) & 0xFFFFFF, 0x000000u);
+    EXPECT_EQ(picture.pixel(mark.X + 3, mark.Y - 3) & 0xFFFFFF, 0x000000u);
 
     J.Click(*W, W->WorldToScreen(0, 0));
     J.Settle();
