@@ -36,6 +36,12 @@ bool IsDark(std::uint32_t rgb) {
     return int(rgb >> 16 & 0xFF) + int(rgb >> 8 & 0xFF) + int(rgb & 0xFF) < DarkSum;
 }
 
+// The commands of the script window's menu and tool bar.
+constexpr std::array OwnCommands{
+    Cmd::NewScript, Cmd::OpenScript, Cmd::SaveScript,       Cmd::SaveScriptAs,
+    Cmd::SceneMode, Cmd::Move,       Cmd::Rotate,           Cmd::Scale,
+    Cmd::Edit,      Cmd::Delete,     Cmd::ScriptParameters, Cmd::PreviewAnimation};
+
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 int KindPicture(TAnimEventKind kind) {
@@ -142,8 +148,19 @@ void TSCRWindow::SetupWindow() {
 }
 
 void TSCRWindow::Activated(bool active) {
-    if (TWorkspace* ws = Workspace()) ws->SetWindowMode(active ? TWindowMode::Script : TWindowMode::None);
+    if (TWorkspace* ws = Workspace()) {
+        ws->SetWindowMode(active ? TWindowMode::Script : TWindowMode::None);
+        if (active) EnableOwnCommands();
+    }
     TDocWindow::Activated(active);
+}
+
+void TSCRWindow::EnableOwnCommands() {
+    // The views gray some of these ids (edit, delete) for their own marking, also while they
+    // are not current; here they are the script's commands, which look for their event themselves.
+    TWorkspace* ws = Workspace();
+    if (!ws || ws->Frame().ActiveChild() != this) return;
+    for (TCommandId id : OwnCommands) ws->EnableCommand(id, true);
 }
 
 void TSCRWindow::CMSceneMode() {
@@ -510,6 +527,7 @@ void TSCRWindow::ObjectMoving(TKoerper& object) { BroadcastToOthers(TObjectChang
 void TSCRWindow::FrameChanged() {
     // The scene windows' frames no longer fit the moved bodies.
     BroadcastToOthers(TMarkingChangedMsg{});
+    EnableOwnCommands();
     Invalidate();
 }
 

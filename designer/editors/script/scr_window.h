@@ -153,6 +153,8 @@ private:
     // Rebuilds the rows when the scene's objects are no longer those the rows show (lights
     // added or deleted meanwhile), keeping the expanded rows expanded.
     void FollowScene();
+    // Enables the commands of the script's menu and bar while the window is current.
+    void EnableOwnCommands();
     void ClearSelection();
     void ChangeSelection(TSCRRow* row, TAnimEvent* event);
     bool AskDiscard();
