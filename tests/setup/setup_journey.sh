@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The setup journey with the real programs: the starter of the build's setup folder installs into
 # an empty folder with a blank in its name, a second starter ends at once, the unpacked program
-# is gone afterwards, a damaged starter gives its message, and the installed Scenova, started from another folder, finds its data and
+# is gone afterwards, the starter ends when the installation program dies, a damaged starter gives its message, and the installed Scenova, started from another folder, finds its data and
 # its viewer there (its "Verzeichnisse" dialog accepts the defaults and takes the shipped copies).
 # Usage: setup_journey.sh BUILD_DIR
 set -euo pipefail
@@ -75,6 +75,19 @@ done
 [ -x "$target/bin/scenova" ] || fail "scenova is not executable"
 grep -qF "Exec=\"$target/bin/scenova\"" "$target/share/applications/orvalis-tavo-scenova.desktop" ||
     fail "the desktop entry does not start the installed program"
+
+# When the installation program dies without its message, the starter ends too and cleans up.
+"$build/setup/setup" &
+starter=$!
+pids+=($starter)
+wait_window "HOLMVARD Setup" >/dev/null || fail "the installation program's window did not come again"
+installer=$(pgrep -P "$starter" | head -1)
+[ -n "$installer" ] || fail "the installation program is no child of the starter"
+kill -KILL "$installer"
+for _ in $(seq 1 100); do kill -0 "$starter" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$starter" 2>/dev/null && fail "the starter waits for a program that is gone"
+wait "$starter" || true
+[ -z "$(ls -A "$work/tmp")" ] || fail "the unpacked program was left after the installation program died"
 
 # A starter whose packed program was damaged says so, leaves nothing and ends with an error.
 cp "$build/setup/setup" "$work/setup-damaged"
