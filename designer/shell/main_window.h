@@ -34,7 +34,7 @@ class TMainWindow;
 struct TMainWindowParts {
     // A scene window on the scene (create-child, new and open).
     std::function<TWindow*(TMainWindow&, TSzene&)> SceneWindow;
-    // The mesh editor on a body of the scene (or its open editor brought forward).
+    // A mesh editor on a body of the scene (one more when the body has one open).
     std::function<void(TMainWindow&, TNetzKoerper&)> MeshEditor;
     // The script window on the scene (animation mode), made and shown.
     std::function<TWindow*(TMainWindow&, TSzene&)> ScriptWindow;

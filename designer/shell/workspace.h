@@ -67,7 +67,7 @@ public:
     virtual bool RecordScaling(TKoerper& object, double sx, double sy, double sz) = 0;
     virtual bool RecordRotation(TKoerper& object, double ax, double ay, double az) = 0;
 
-    // Opens the mesh editor on the body (or brings its open editor forward).
+    // Opens a mesh editor on the body (one more when the body has one open).
     virtual void OpenMeshEditor(TNetzKoerper& body) = 0;
     // The camera window on the camera is gone; the main window forgets it.
     virtual void CameraWindowClosed(TKamera& camera) = 0;

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace ot {
 namespace {
 
@@ -292,6 +294,32 @@ TEST_F(MeshWindowTest, TheCommandsWithoutAWayInWork) {
     w.Command(Cmd::ScaleAboutAnchor);
     EXPECT_EQ(Settings.Markierungsweise, TMarkierungsweise::ScaleAboutAnchor);
     Settings.Markierungsweise = TMarkierungsweise::Standard;
+}
+
+TEST_F(MeshWindowTest, TheRotationNetTurnsAboutTheViewsVerticalLineInTheTopView) {
+    auto body = std::make_unique<TNetzKoerper>();
+    TNetzKoerper* empty = body.get();
+    Frame->Scene()->AddBody(std::move(body));
+    TNTZWindow& w = Open(*empty);
+    w.Command(Cmd::ViewXZ);
+    TNetz& net = w.CurrentNet();
+    for (const TVektor& p : {TVektor{10, 0, 0}, TVektor{15, 0, 5}, TVektor{10, 0, 10}})
+        w.AddMark(net, *net.EditVertices().EmplaceBack(p));
+    w.Command(Cmd::RotationNet);
+    J.Expect("Rotation", [](TDialogDriver& d) { d.Enter(); });
+    // The line near x = 0 (where its pixel lies): the axis runs along z through it at y = 0.
+    const TPoint line = w.WorldToScreen(0.0, 5.0);
+    const double cx = w.ScreenToWorld(line).a;
+    J.Click(w, line);
+    ASSERT_TRUE(J.AllExpectationsMet());
+    EXPECT_EQ(net.Triangles().Size(), 2u * 2u * TNTZWindow::DefaultSteps);
+    for (const TPunkt& v : net.Vertices()) {
+        const double r = std::hypot(v.Position.a - cx, v.Position.b), z = v.Position.c;
+        EXPECT_TRUE((std::fabs(z) < 1e-9 || std::fabs(z - 10) < 1e-9)
+                        ? std::fabs(r - (10 - cx)) < 1e-9
+                        : std::fabs(z - 5) < 1e-9 && std::fabs(r - (15 - cx)) < 1e-9)
+            << v.Position.a << " " << v.Position.b << " " << z;
+    }
 }
 
 } // namespace
