@@ -144,6 +144,19 @@ int TCheckedFileDialog::Execute() {
     return IdOk;
 }
 
+// ---- OpenSceneFileDialog
+
+bool OpenSceneFileDialog(TWindow* window, std::string& fileName) {
+    TFileDialogOptions o;
+    o.Mode = TFileDialogMode::Open; // the file must exist
+    o.Title = "OPENFILENAME";
+    o.Pattern = "*.szn";
+    auto chosen = RunFileDialog(window, o);
+    if (!chosen) return false;
+    fileName = chosen->string();
+    return true;
+}
+
 // ---- TDeviceCapsDialog
 
 TDeviceCapsDialog::TDeviceCapsDialog(TWindow* parent) : TDialog(parent, DeviceCapsDialogDef()) {}

@@ -84,6 +84,10 @@ private:
     std::string DefaultExtension;
 };
 
+// Asks for an existing scene file with the platform's open dialog; true with its path in
+// fileName, false when the user cancelled (fileName unchanged).
+bool OpenSceneFileDialog(TWindow* window, std::string& fileName);
+
 // TDeviceCapsDialog: what the display can reproduce (kind, colour bits, palette).
 class TDeviceCapsDialog : public TDialog {
 public:

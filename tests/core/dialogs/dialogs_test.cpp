@@ -202,6 +202,27 @@ TEST_F(DialogsTest, CheckedFileDialogExplainsAnInvalidName) {
     EXPECT_EQ(name, (dir / "bild.BMP").string());
 }
 
+TEST_F(DialogsTest, SceneFileDialogOpensOnlyAnExistingScene) {
+    auto dir = J.TempDir();
+    std::ofstream(dir / "welt.szn") << "x";
+    std::string name = "vorher";
+    J.Expect("OPENFILENAME", [&](TDialogDriver& d) {
+        J.Expect(
+            "OPENFILENAME", [](TDialogDriver& m) { m.Enter(); }, "fehlt.szn");
+        d.TypePath(dir / "fehlt.szn");
+        EXPECT_TRUE(J.AllExpectationsMet());
+        EXPECT_TRUE(d.Widget()->isVisible()) << "a missing file is not opened";
+        d.TypePath(dir / "welt.szn");
+    });
+    EXPECT_TRUE(OpenSceneFileDialog(nullptr, name));
+    EXPECT_EQ(name, (dir / "welt.szn").string());
+
+    J.Expect("OPENFILENAME", [](TDialogDriver& d) { d.Escape(); });
+    name = "vorher";
+    EXPECT_FALSE(OpenSceneFileDialog(nullptr, name));
+    EXPECT_EQ(name, "vorher");
+}
+
 TEST_F(DialogsTest, StatusAndDeviceCapabilities) {
     TStatusDialog status(nullptr);
     status.ShowModeless();
