@@ -1,6 +1,6 @@
 // fuzz-readers: feeds seeded, damaged copies of sample files to the suite's readers.
 //
-//   fuzz-readers READER COUNT [SEED]      READER: szn scr ofb bmp dxf, or "all"
+//   fuzz-readers READER COUNT [SEED]      READER: szn scr krp ofb bmp dxf formula packed, or "all"
 //
 // A reader must refuse or load every input; a crash, a sanitizer report or a hang is a fault.
 // The counts of loaded and refused inputs are printed, so a run that refuses everything shows.
@@ -9,7 +9,13 @@
 #include "core/scene/szene.h"
 #include "designer/dxf/dxf_import.h"
 #include "designer/dxf/dxf_reporter.h"
+#include "designer/editors/mesh/krp_file.h"
+#include "designer/generators/formula/formula.h"
+#include "designer/generators/primitives/quader.h"
 #include "platform/system/binary_io.h"
+#include "resources/scenova/function_body_resources.h"
+#include "setup/packed_reader.h"
+#include "setup/packed_writer.h"
 #include "tests/fuzz/mutator.h"
 
 #include <cstdio>
@@ -158,6 +164,60 @@ std::vector<TBytes> DrawingSamples() {
     return {FromText(text)};
 }
 
+// A scratch file for the readers that take a path.
+class TScratchFile {
+public:
+    TScratchFile()
+        : Path(std::filesystem::temp_directory_path() /
+               ("fuzz-readers-" + std::to_string(::getpid()) + ".krp")) {}
+    ~TScratchFile() {
+        std::error_code ec;
+        std::filesystem::remove(Path, ec);
+    }
+    const std::filesystem::path& Write(const TBytes& bytes) {
+        std::ofstream out(Path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return Path;
+    }
+
+private:
+    std::filesystem::path Path;
+};
+
+TScratchFile& Scratch() {
+    static TScratchFile file;
+    return file;
+}
+
+std::vector<TBytes> BodySamples() {
+    TQuader cube(0, 0, 0, 10, 20, 30);
+    cube.Name = "Kiste";
+    const auto path = Scratch().Write({});
+    if (!SaveKrpFile(cube, path)) return {};
+    return {ReadBytes(path)};
+}
+
+// The variables the fuzzed formulas may use.
+const TFormula::TNames FormulaNames = {"x", "y", "r", "s"};
+
+// The formulas of the function bodies' templates that compile with those names.
+std::vector<TBytes> FormulaSamples() {
+    std::vector<TBytes> samples;
+    for (const auto& t : scenova::FunctionTemplates())
+        for (std::string_view text : t.Texts)
+            if (!text.empty() && TFormula(text, FormulaNames).IsCompiled()) samples.push_back(FromText(text));
+    return samples;
+}
+
+std::vector<TBytes> PackedSamples() {
+    std::string text;
+    for (int i = 0; i < 200; ++i)
+        text += "Zeile " + std::to_string(i * 37 % 101) + ": AIAIAIA und noch mehr Text\n";
+    std::vector<TBytes> samples;
+    for (int bits : {4, 5, 6}) samples.push_back(setup::PackStream(FromText(text), bits));
+    return samples;
+}
+
 class TSilentReporter : public TDxfReporter {
 public:
     void SetStatusText(std::string_view) override {}
@@ -181,6 +241,21 @@ const std::vector<TReader>& Readers() {
              scene->ClearAnimation();
              return scene->LoadScriptBytes(bytes);
          }},
+        {"krp", BodySamples,
+         [](const TBytes& bytes) { return ReadKrpFile(Scratch().Write(bytes)) != nullptr; }},
+        {"formula", FormulaSamples,
+         [](const TBytes& bytes) {
+             TFormula formula(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                              FormulaNames);
+             if (!formula.IsCompiled()) return false;
+             for (double v : {0.0, 1.5, -2.0, 1e300}) formula.ValueAt(v, -v, v / 3, 7);
+             return true;
+         }},
+        {"packed", PackedSamples,
+         [](const TBytes& bytes) {
+             std::vector<std::uint8_t> out;
+             return setup::UnpackStream(bytes, out) == setup::TUnpackResult::Done;
+         }},
         {"ofb", LibrarySamples,
          [](const TBytes& bytes) {
              TMaterialLibrary library;
@@ -201,6 +276,10 @@ const std::vector<TReader>& Readers() {
 
 int Run(const TReader& reader, long count, std::uint64_t seed) {
     auto samples = reader.Samples();
+    if (samples.empty()) {
+        std::fprintf(stderr, "fuzz-readers: no %s sample\n", std::string(reader.Name).c_str());
+        return 1;
+    }
     for (auto& sample : samples)
         if (sample.empty() || !reader.Read(sample)) {
             std::fprintf(stderr, "fuzz-readers: a %s sample does not load\n",
