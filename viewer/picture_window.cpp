@@ -15,6 +15,9 @@ namespace {
 
 constexpr int StopIcon = 16;
 constexpr std::uint32_t BytesPerKilobyte = 1024;
+// The client area of a window without a picture: room to see that it waits for one. A picture
+// fits the window to itself.
+constexpr int EmptyWidth = 640, EmptyHeight = 480;
 
 // Lower case for the title: ASCII and the Latin-1 letters of UTF-8 text.
 std::string Lower(std::string_view s) {
@@ -53,6 +56,7 @@ TPictureWindow::TPictureWindow(std::string fileName, std::string_view title)
 void TPictureWindow::SetupWindow() {
     SetIcon("PIXORAM");
     SetMenu(Menu());
+    SetClientSize(EmptyWidth, EmptyHeight);
     EnableCommand(Cmd::OriginalSize, false);
     if (!File.empty() && LoadDib(File)) FitWindow();
 }

@@ -89,6 +89,7 @@ TEST_F(PixoramJourney, StartedWithAFileItShowsItAndFitsTheWindow) {
 TEST_F(PixoramJourney, OpenedByTypingAPathAfterAltMnemonics) {
     auto& w = Start();
     EXPECT_EQ(w.Title(), "Pixoram");
+    EXPECT_EQ(w.ClientSize(), (TPoint{640, 480})) << "an empty viewer is not a sliver";
     EXPECT_FALSE(J.MenuItemEnabled(w, {"Optionen", "Originalgröße wiederherstellen"}));
     TBmpSpec spec;
     spec.Width = 200;
