@@ -15,9 +15,11 @@
 #include "setup/text_fill.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <span>
 #include <system_error>
+#include <vector>
 
 // The packed installation program and its check, put into the starter when it is built.
 asm(".section .rodata\n"
@@ -49,10 +51,19 @@ int ShowSetupError(int textId) {
     return FailureStatus;
 }
 
-std::filesystem::path TemporaryBase() {
+// Where the program may be unpacked: the temporary folder first, then the user's cache, for a
+// temporary folder from which nothing may be started.
+std::vector<std::filesystem::path> TemporaryBases() {
     std::error_code ec;
-    auto base = std::filesystem::temp_directory_path(ec);
-    return ec ? std::filesystem::path("/tmp") : base;
+    auto temporary = std::filesystem::temp_directory_path(ec);
+    std::vector<std::filesystem::path> bases{ec ? std::filesystem::path("/tmp") : temporary};
+    std::filesystem::path cache;
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)
+        cache = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        cache = std::filesystem::path(home) / ".cache";
+    if (!cache.empty() && std::filesystem::is_directory(cache, ec)) bases.push_back(cache);
+    return bases;
 }
 
 } // namespace
@@ -74,14 +85,20 @@ int main(int argc, char** argv) {
 
     const std::span<const std::uint8_t> packed(ot_setup_packed_begin,
                                                std::size_t(ot_setup_packed_end - ot_setup_packed_begin));
-    TUnpackedProgram unpacked;
     const auto check = TProgramCheck::FromRecord(std::span(ot_setup_check, TProgramCheck::RecordSize));
-    int error = UnpackInstaller(packed, *check, TemporaryBase(), unpacked);
+    const auto description = DescriptionPath(ProgramDirectory(), args.empty() ? "" : args.front());
+    TUnpackedProgram unpacked;
     std::optional<pid_t> installer;
-    if (!error) {
-        installer =
-            StartInstaller(unpacked, DescriptionPath(ProgramDirectory(), args.empty() ? "" : args.front()));
-        if (!installer) error = StarterText::LoadFailed;
+    int error = 0;
+    for (const auto& base : TemporaryBases()) {
+        error = UnpackInstaller(packed, *check, base, unpacked);
+        if (error == StarterText::Damaged) break; // the same stream anywhere
+        if (error) continue;
+        installer = StartInstaller(unpacked, description);
+        if (installer) break;
+        RemoveUnpacked(unpacked);
+        unpacked = {};
+        error = StarterText::LoadFailed;
     }
     box.Hide();
     if (error) {
