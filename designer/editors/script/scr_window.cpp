@@ -42,6 +42,9 @@ constexpr std::array OwnCommands{
     Cmd::SceneMode, Cmd::Move,       Cmd::Rotate,           Cmd::Scale,
     Cmd::Edit,      Cmd::Delete,     Cmd::ScriptParameters, Cmd::PreviewAnimation};
 
+// The most cells the window shows when it opens.
+constexpr int InitialColumns = 32, InitialLines = 12;
+
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 int KindPicture(TAnimEventKind kind) {
@@ -145,6 +148,9 @@ void TSCRWindow::SetupWindow() {
     Relayout();
     UpdateCaption();
     UpdateScrollRange();
+    // Room for the labels, every frame and the rows, as far as a first look needs.
+    const int columns = LabelCells + 1 + SceneRef.FrameCount + 1, lines = TotalLines() + 2;
+    SetClientSize(std::min(columns, InitialColumns) * CellWidth, std::min(lines, InitialLines) * CellHeight);
 }
 
 void TSCRWindow::Activated(bool active) {

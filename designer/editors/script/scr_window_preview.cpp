@@ -64,7 +64,10 @@ void TSCRWindow::CMPreviewAnimation() {
 
 void TSCRWindow::RunPreview(int first, int last, int width, int height) {
     auto& popup = MakeWindow<TPreviewPopup>(this, LoadString(ScriptText::AnimationTitle));
-    popup.Move({0, 0, width + 2 * TPreviewPopup::Margin, height + 2 * TPreviewPopup::Margin});
+    // Over the top left of the timeline, where its caption stays on the screen.
+    const TPoint at = ClientToScreen({0, 0});
+    popup.Move(
+        {at.X, at.Y, at.X + width + 2 * TPreviewPopup::Margin, at.Y + height + 2 * TPreviewPopup::Margin});
     popup.SetClientSize(width + 2 * TPreviewPopup::Margin, height + 2 * TPreviewPopup::Margin);
     popup.Show();
 
