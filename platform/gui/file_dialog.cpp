@@ -70,6 +70,9 @@ std::optional<std::filesystem::path> RunFileDialog(TWindow* owner, const TFileDi
     QWidget* parent = owner && OuterWidget(*owner) ? OuterWidget(*owner)->window() : nullptr;
     TCheckedQtFileDialog dialog(parent, options);
     dialog.setWindowTitle(ToQt(options.Title));
+    // The labels of the programs' own file dialogs; the list labels have no counterpart here.
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Datei&name"));
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral(" Pfad:"));
     // Wide enough that the columns of the file list show their names and dates in full.
     constexpr int DialogWidth = 820, DialogHeight = 500;
     dialog.resize(DialogWidth, DialogHeight);

@@ -187,6 +187,8 @@ TEST_F(DialogsTest, CheckedFileDialogExplainsAnInvalidName) {
     std::ofstream(dir / "bild.BMP") << "x";
     std::string name = (dir / "*.bmp").string();
     J.Expect("Datei öffnen", [&](TDialogDriver& d) {
+        EXPECT_NE(d.AllText().find("Dateiname\n"), std::string::npos) << d.AllText();
+        EXPECT_NE(d.AllText().find(" Pfad:\n"), std::string::npos) << d.AllText();
         J.Expect(
             "Fehler", [](TDialogDriver& m) { m.Click(1); }, "Ungültiger Dateiname!");
         d.TypePath(dir / "gibtsnicht.bmp");
