@@ -355,8 +355,9 @@ TEST(FileDialog, GermanFiltersOfAnyCaseAndATypedPath) {
     j.Expect("Datei öffnen", [&](TDialogDriver& d) {
         EXPECT_TRUE(j.WaitUntil([&] { return d.ListedFiles().size() == 3; }))
             << "listed: " << ::testing::PrintToString(d.ListedFiles());
-        EXPECT_NE(d.AllText().find("Suchen in"), std::string::npos) << "the platform's texts are German:\n"
-                                                                    << d.AllText();
+        EXPECT_NE(d.AllText().find("Dateien des Typs"), std::string::npos)
+            << "the platform's texts are German:\n"
+            << d.AllText();
         d.TypePath(dir / "fehlt.bmp");
         EXPECT_EQ(invalid, 1) << "a name that cannot be opened is refused";
         d.TypePath(dir / "klein"); // the default extension is added
