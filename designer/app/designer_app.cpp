@@ -14,7 +14,11 @@
 #include "designer/generators/new_body/neuer_koerper_dialog.h"
 #include "designer/generators/text/text_koerper.h"
 #include "designer/generators/text/text_koerper_dialog.h"
+#include "designer/shell/ambient_dialog.h"
+#include "designer/shell/koerper_wahl_dialog.h"
+#include "designer/shell/lichtquellen_dialog.h"
 #include "designer/shell/pfade_dialog.h"
+#include "designer/shell/szenen_info_dialog.h"
 #include "designer/shell/window_prompt.h"
 #include "designer/views/szn_window.h"
 #include "platform/gui/string_table.h"
@@ -95,6 +99,22 @@ TMainWindowParts DesignerParts() {
     };
     parts.Directories = [](TMainWindow& main, TDesignerSettings& settings) {
         return TPfadeDialog(&main, &settings).Execute();
+    };
+    parts.SceneInfo = [](TMainWindow& main, TSzene& scene) {
+        return TSzenenInfoDialog(&main, scene).Execute();
+    };
+    parts.Lights = [](TMainWindow& main, TSzene& scene) {
+        // A deleted light leaves the views' handles at once, before it is freed.
+        return TLichtquellenDialog(&main, scene, nullptr,
+                                   [&main](TLichtquelle&) { main.BroadcastToChildren(TLightsChangedMsg{}); })
+            .Execute();
+    };
+    parts.AmbientLight = [](TMainWindow& main, TSzene& scene) {
+        return TAmbientDialog(&main, scene).Execute();
+    };
+    parts.ChooseBody = [](TMainWindow& main, TSzene& scene) -> TKoerper* {
+        TKoerperWahlDialog dialog(&main, scene, false);
+        return dialog.Execute() == IdOk ? dialog.Chosen() : nullptr;
     };
     parts.ImportDxf = ImportDxfFile;
     parts.ExportDxf = ExportDxfFile;

@@ -1,6 +1,8 @@
 #include "designer/views/light_interaction.h"
 
 #include "core/scene/lichtquelle.h"
+#include "core/scene/szene.h"
+#include "designer/shell/lichtquellen_dialog.h"
 #include "designer/shell/tool_bars.h"
 #include "designer/views/koo_window.h"
 #include "designer/views/tool_hints.h"
@@ -33,6 +35,12 @@ int HoverText(TLightDrag d) {
         break;
     }
     return 0;
+}
+
+bool IsLightOf(TSzene& scene, const TLichtquelle& light) {
+    for (const TKoerper& entry : scene.Lights)
+        if (&entry == &light) return true;
+    return false;
 }
 
 } // namespace
@@ -73,9 +81,18 @@ void TLightInteraction::Command(TCommandId id) {
         MarkEdited(Window);
         Window.RedrawTools();
     } else if (id == Cmd::LightParameters) {
-        // The lights dialog runs from the main window, which then has every view build its light
-        // handles anew, this one included; so it runs after this command has returned.
-        if (TWorkspace* ws = Window.Workspace()) ws->Frame().PostCommand(Cmd::Lights);
+        // The lights dialog on this light alone. Afterwards every view builds its light handles
+        // anew, this one included; so it runs after this command has returned, and only while
+        // the light is still one of the scene's.
+        if (TWorkspace* ws = Window.Workspace())
+            ws->Frame().PostTask([ws, edited = &light](TWindow& frame) {
+                TSzene* scene = ws->Scene();
+                if (!scene || !IsLightOf(*scene, *edited)) return;
+                TLichtquellenDialog(&frame, *scene, edited).Execute();
+                for (TWindow* w : ws->BroadcastReceivers())
+                    if (!w->IsDestroyed()) w->Send(TLightsChangedMsg{});
+                ws->SetModified();
+            });
     } else if (id == EndCommand) {
         Active = false;
         Dragging = TLightDrag::None;

@@ -113,11 +113,13 @@ public:
         On(&TListener::Camera);
         On(&TListener::Start);
         On(&TListener::End);
+        On(&TListener::Lights);
     }
     void Camera(const TCameraChangedMsg&) { ++Changes; }
     void Start(const TCameraDragStartMsg&) { Log.push_back("boxes"); }
     void End(const TCameraDragEndMsg&) { Log.push_back("full"); }
-    int Changes = 0;
+    void Lights(const TLightsChangedMsg&) { ++LightsRebuilt; }
+    int Changes = 0, LightsRebuilt = 0;
     Notes Log;
 };
 
@@ -290,6 +292,37 @@ TEST_F(ToolsTest, LightIsActivatedOnItsMarkAndDraggedWithItsPalette) {
     EXPECT_FALSE(tool.IsActive());
     EXPECT_EQ(tool.GetPalette(), nullptr);
     EXPECT_EQ(View->Log, Notes{"tool ended"});
+}
+
+TEST_F(ToolsTest, LightPaletteOpensTheLightsDialogOnItsOwnLight) {
+    auto& light = static_cast<TLichtquelle&>(*Ws.World.Lights.First());
+    light.Name = "Licht";
+    auto other = std::make_unique<TLichtquelle>();
+    other->Name = "Andere";
+    Ws.World.Lights.PushBack(std::move(other));
+    TListener& listener = MakeWindow<TListener>(Ws.Main);
+    TLightInteraction tool(Ws.World, light, *View);
+    tool.Activate(At({90.0, 90.0}));
+    ASSERT_TRUE(tool.IsActive());
+
+    // The dialog shows the handle's light alone, after the palette's command has returned; then
+    // every window builds its light handles anew and the scene counts as changed.
+    std::string shown;
+    bool otherReachable = true;
+    J.Expect("Lichtquellen", [&](test::TDialogDriver& d) {
+        shown = d.Text(131);
+        otherReachable = d.IsEnabled(102) || d.IsEnabled(103);
+        d.Click(IdOk);
+    });
+    const int modified = Ws.Modified;
+    tool.Command(TCommandId{256});
+    EXPECT_EQ(listener.LightsRebuilt, 0) << "nothing before the command has returned";
+    J.Settle(200);
+    EXPECT_TRUE(J.AllExpectationsMet()) << "the palette's button opens the lights dialog";
+    EXPECT_EQ(shown, "Licht");
+    EXPECT_FALSE(otherReachable) << "no other light can be added, deleted or reached";
+    EXPECT_EQ(listener.LightsRebuilt, 1);
+    EXPECT_GT(Ws.Modified, modified);
 }
 
 TEST_F(ToolsTest, LightRecordingInAnimationModeAndItsRefusal) {
