@@ -78,6 +78,9 @@ void TRenderingOptionenDialog::Ok() {
     Settings.Mirrors = IsChecked(Mirrors);
     Settings.Transparency = IsChecked(Transparency);
     Settings.Texturing = false;
+    // While a render runs the numbers are locked: read back from their fields they could only
+    // come out rounded (a brightness limit below 0.005 shows as 0.00) and refuse the priority.
+    if (Restricted) return EndDialog(IdOk);
 
     auto recursion = Short(Text(RecursionDepth));
     if (!recursion) return Refuse(Text::BadRecursionDepth);

@@ -14,7 +14,8 @@ public:
 
     void SetupWindow() override;
     // Stores the values in order and stops at the first that is refused, with its message; the
-    // values stored before it stay until the user cancels.
+    // values stored before it stay until the user cancels. While a render runs the locked
+    // controls give their values back unchanged and the numbers are not read again.
     void Ok() override;
     // Puts back every render value of the moment the dialog was made.
     void Cancel() override;

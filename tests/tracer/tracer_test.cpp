@@ -154,6 +154,19 @@ TEST_F(TracerTest, OptionsDuringARenderChangeOnlyThePriority) {
     EXPECT_EQ(s.Priority, TRenderPriority::Low);
     EXPECT_EQ(s.MaxRecDepth, 8);
     EXPECT_EQ(s.ResolutionX, 80);
+
+    // A brightness limit that the locked field shows as 0.00 neither blocks the priority nor
+    // changes: the user could not have touched it.
+    s.Luminositylimit = 0.001;
+    J.Expect("Renderingoptionen", [](TDialogDriver& d) {
+        EXPECT_EQ(d.Text(117), "0.00");
+        d.Click(107);
+        d.Click(1);
+    });
+    EXPECT_EQ(TRenderingOptionenDialog(nullptr, s, true).Execute(), 1);
+    EXPECT_TRUE(J.AllExpectationsMet());
+    EXPECT_EQ(s.Priority, TRenderPriority::Medium);
+    EXPECT_DOUBLE_EQ(s.Luminositylimit, 0.001);
 }
 
 // ---- the window
