@@ -81,7 +81,13 @@ TMainWindow::~TMainWindow() {
 }
 
 bool TMainWindow::CanClose() {
-    if (!SceneObject || !Modified || ScriptWin) return true;
+    // In animation mode the script window asks about the script and takes the scene back to
+    // frame 0; a scene changed besides the script is then asked about as in scene mode, so that
+    // leaving the program from animation mode loses neither.
+    if (ScriptWin) {
+        if (!ScriptWin->CloseWindow()) return false;
+        ScriptWin = nullptr;
+    }
     return AskDiscard();
 }
 

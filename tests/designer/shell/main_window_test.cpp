@@ -115,6 +115,25 @@ TEST_F(MainWindowTest, NoProjectShowsModeOneWithTheProjectCommandsGrey) {
     EXPECT_FALSE(J.MenuItemEnabled(*Frame, {"Info", "Über Scenova..."}));
 }
 
+TEST_F(MainWindowTest, LeavingFromAnimationModeAsksTheScriptWindowThenAboutTheScene) {
+    J.Menu(*Frame, {"Datei", "Neues Projekt"});
+    auto& script = MakeWindow<TNoteWindow>(*Frame, Notes);
+    Frame->SetScriptWindow(&script);
+    Frame->SetModified();
+
+    script.Refuse = true;
+    EXPECT_FALSE(Frame->CanClose()) << "the script window keeps its unsaved script";
+    EXPECT_TRUE(J.AllExpectationsMet());
+
+    script.Refuse = false;
+    J.Expect(
+        "Achtung", [](TDialogDriver& d) { d.Click(2); }, "Szene verwerfen?");
+    EXPECT_FALSE(Frame->CanClose()) << "the changed scene is asked about once the script window agreed";
+    EXPECT_TRUE(J.AllExpectationsMet());
+    Frame->SetModified(false);
+    EXPECT_TRUE(Frame->CanClose());
+}
+
 TEST_F(MainWindowTest, TheActiveWindowsModeBringsItsMenuAndBar) {
     J.Menu(*Frame, {"Datei", "Neues Projekt"});
     EXPECT_EQ(Frame->WindowModeShown(), 2);
