@@ -276,6 +276,11 @@ void TWindow::Impl::MakeWidgets() {
                 TWindow* next = nullptr;
                 if (auto* s = dynamic_cast<TSubWidget*>(sub)) next = s->Owner;
                 if (next == CurrentChild) return;
+                // The area reports "none" also when the program (or this frame) merely loses the
+                // focus to another window; the document window stays current then. Only another
+                // document window becoming current, or the last one going, deactivates it.
+                if (!next && CurrentChild && !CurrentChild->IsDestroyed() && !Mdi->window()->isActiveWindow())
+                    return;
                 // The old document window hears of it first.
                 TWindow* old = CurrentChild;
                 CurrentChild = next;

@@ -23,6 +23,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <memory>
 #include <sys/resource.h>
 
 namespace ot {
@@ -158,15 +159,43 @@ TEST_F(MainWindowTest, TheActiveWindowsModeBringsItsMenuAndBar) {
     EXPECT_TRUE(Frame->IsCommandChecked(Cmd::DisplayBox));
     EXPECT_EQ(Settings.Cameramode, TDisplayMode::BoundingBoxes) << "the camera window's mode is kept";
 
-    // Losing the program's focus to another window and getting it back changes none of it.
+    // The focus leaving for another window, of this program or another one, and coming back
+    // changes none of it: the document window stays current meanwhile. Also when one of the
+    // program's own windows (an editor's dialog) had the focus and goes before the frame is back.
+    auto expectCameraMode = [&](const char* when) {
+        EXPECT_EQ(Frame->WindowModeShown(), 6) << when;
+        EXPECT_TRUE(dynamic_cast<TCameraWindowBar*>(Frame->SpeedBar())) << when;
+        EXPECT_EQ(Frame->ActiveChild(), Frame->CameraWindow()) << when;
+    };
     QWidget other;
     other.show();
     other.activateWindow();
     J.Settle(50);
+    ASSERT_FALSE(OuterWidget(*Frame)->isActiveWindow()) << "the focus must really leave the frame";
+    expectCameraMode("another window of the program has the focus");
+    // The program losing the focus as a whole, as the desktop tells it.
+    auto programFocus = [&](bool has) {
+        QEvent change(has ? QEvent::ApplicationActivate : QEvent::ApplicationDeactivate);
+        QCoreApplication::sendEvent(qApp, &change);
+        J.Settle(50);
+    };
+    programFocus(false);
+    expectCameraMode("another program has the focus");
+    programFocus(true);
+    auto dialog = std::make_unique<QWidget>();
+    dialog->show();
+    dialog->activateWindow();
+    J.Settle(50);
+    programFocus(false);
+    expectCameraMode("another program has the focus after a dialog");
+    programFocus(true);
+    dialog.reset();
+    J.Settle(50);
+    expectCameraMode("the dialog gone");
+    other.hide();
     OuterWidget(*Frame)->activateWindow();
     J.Settle(50);
-    EXPECT_EQ(Frame->WindowModeShown(), 6);
-    EXPECT_TRUE(dynamic_cast<TCameraWindowBar*>(Frame->SpeedBar()));
+    expectCameraMode("the frame back");
     EXPECT_TRUE(Frame->IsCommandChecked(Cmd::DisplayBox));
     EXPECT_TRUE(J.MenuItemEnabled(*Frame, {"Kamera", "Parameter"}));
 
