@@ -10,6 +10,9 @@ namespace ot {
 namespace {
 
 constexpr int CameraTitleText = 1468; // "Kamera"
+// A new camera window as a document window inside the frame takes this part of the frame's
+// client area in each direction, so the views beside it stay in sight.
+constexpr int DefaultShareDivisor = 2;
 
 } // namespace
 
@@ -49,6 +52,11 @@ TKameraWindow::~TKameraWindow() {
 
 void TKameraWindow::SetupWindow() {
     TDocWindow::SetupWindow();
+    if (TWindow* frame = Parent(); frame && Style() == TWindowStyle::MdiChild) {
+        const TPoint room = frame->ClientSize();
+        if (room.X > 0 && room.Y > 0)
+            SetClientSize(room.X / DefaultShareDivisor, room.Y / DefaultShareDivisor);
+    }
     SetTitle(LoadString(CameraTitleText));
     Send(TCameraChangedMsg{CameraRef});
 }

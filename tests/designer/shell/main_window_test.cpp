@@ -153,6 +153,10 @@ TEST_F(MainWindowTest, TheActiveWindowsModeBringsItsMenuAndBar) {
     J.Menu(*Frame, {"Kamera", "Kamerafenster öffnen"});
     J.Settle(50);
     ASSERT_TRUE(Frame->CameraWindow());
+    // It opens at a size that shows the camera's view, not as a bare title bar.
+    const TPoint room = Frame->ClientSize(), size = Frame->CameraWindow()->ClientSize();
+    EXPECT_GE(size.X, room.X / 3);
+    EXPECT_GE(size.Y, room.Y / 3);
     EXPECT_EQ(Frame->WindowModeShown(), 6);
     EXPECT_TRUE(dynamic_cast<TCameraWindowBar*>(Frame->SpeedBar()));
     J.Menu(*Frame, {"Optionen", "Anzeigegenauigkeit", "Zeichne Umgebungsrahmen"});
