@@ -300,6 +300,8 @@ void TSZNWindow::WMLightsChanged(const TLightsChangedMsg&) {
         auto* source = dynamic_cast<TLichtquelle*>(&light);
         LightTools.push_back({&light, source ? NewLightHandle(*source) : nullptr});
     }
+    // The new handles are not editing; the current view offers the lights dialog again.
+    if (IsActiveView()) UpdateLightCommand();
     RedrawTools();
     if (ShowsLighting()) InvalidateScene();
 }

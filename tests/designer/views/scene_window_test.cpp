@@ -382,5 +382,13 @@ TEST_F(ViewsTest, ALightOrTheCameraIsShownAnewByItsHandle) {
     EXPECT_EQ(static_cast<TNoteHandle*>(W->LightHandle(0))->Invalidated, 0);
 }
 
+TEST_F(ViewsTest, RebuiltLightHandlesOfferTheLightsDialogAgain) {
+    // A light handle that was editing grayed the command; the lights dialog made them all anew.
+    ASSERT_TRUE(W->IsActiveView());
+    Frame->EnableCommand(Cmd::Lights, false);
+    Frame->BroadcastToChildren(TLightsChangedMsg{});
+    EXPECT_TRUE(Frame->IsCommandEnabled(Cmd::Lights));
+}
+
 } // namespace
 } // namespace ot::test
