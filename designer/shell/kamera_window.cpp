@@ -6,6 +6,8 @@
 #include "designer/shell/doc_commands.h"
 #include "platform/gui/string_table.h"
 
+#include <algorithm>
+
 namespace ot {
 namespace {
 
@@ -54,8 +56,13 @@ void TKameraWindow::SetupWindow() {
     TDocWindow::SetupWindow();
     if (TWindow* frame = Parent(); frame && Style() == TWindowStyle::MdiChild) {
         const TPoint room = frame->ClientSize();
-        if (room.X > 0 && room.Y > 0)
+        if (room.X > 0 && room.Y > 0) {
             SetClientSize(room.X / DefaultShareDivisor, room.Y / DefaultShareDivisor);
+            // In the frame's top right corner, wholly inside it.
+            const TRect r = WindowRect();
+            const int left = std::max(0, room.X - r.Width());
+            Move({left, 0, left + r.Width(), r.Height()});
+        }
     }
     SetTitle(LoadString(CameraTitleText));
     Send(TCameraChangedMsg{CameraRef});

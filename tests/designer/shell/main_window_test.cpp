@@ -157,6 +157,9 @@ TEST_F(MainWindowTest, TheActiveWindowsModeBringsItsMenuAndBar) {
     const TPoint room = Frame->ClientSize(), size = Frame->CameraWindow()->ClientSize();
     EXPECT_GE(size.X, room.X / 3);
     EXPECT_GE(size.Y, room.Y / 3);
+    const QRect inFrame = OuterWidget(*Frame->CameraWindow())->geometry();
+    EXPECT_GE(inFrame.left(), 0);
+    EXPECT_LE(inFrame.right() + 1, room.X) << "wholly inside the frame";
     EXPECT_EQ(Frame->WindowModeShown(), 6);
     EXPECT_TRUE(dynamic_cast<TCameraWindowBar*>(Frame->SpeedBar()));
     J.Menu(*Frame, {"Optionen", "Anzeigegenauigkeit", "Zeichne Umgebungsrahmen"});
