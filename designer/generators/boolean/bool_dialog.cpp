@@ -55,14 +55,13 @@ void TBoolDialog::SetupWindow() {
         ClearList(combo);
         for (const TKoerper* body : Offered) AddListItem(combo, body->Name);
     }
-    // Without a preset the boxes offer the first two bodies, so that OK is ready at once.
-    const auto select = [this](int combo, TKoerper* preset, int fallback) {
+    // Only a preset body is selected; without one the box stays empty and OK waits for a choice.
+    const auto select = [this](int combo, TKoerper* preset) {
         const auto at = std::find(Offered.begin(), Offered.end(), preset);
-        const int index = preset && at != Offered.end() ? static_cast<int>(at - Offered.begin()) : fallback;
-        SelectIndex(combo, index < static_cast<int>(Offered.size()) ? index : -1);
+        SelectIndex(combo, preset && at != Offered.end() ? static_cast<int>(at - Offered.begin()) : -1);
     };
-    select(Body1, Preset1, 0);
-    select(Body2, Preset2, 1);
+    select(Body1, Preset1);
+    select(Body2, Preset2);
     SetChecked(Addition, true);
 }
 

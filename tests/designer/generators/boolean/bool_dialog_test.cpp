@@ -114,6 +114,25 @@ TEST_F(BoolDialogTest, OkWithOneBodyTwiceStaysOpenAndDoesNothing) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"C", "B", "A"}));
 }
 
+TEST_F(BoolDialogTest, WithoutPresetsNothingIsSelectedAndOkWaitsForAChoice) {
+    EXPECT_EQ(Run(
+                  [](TDialogDriver& d) {
+                      EXPECT_EQ(d.SelectedIndex(Body1), -1);
+                      EXPECT_EQ(d.SelectedIndex(Body2), -1);
+                      d.Click(IdOk);
+                      EXPECT_TRUE(d.Widget()->isVisible());
+                      // One body chosen is not enough either.
+                      d.Select(Body1, 2);
+                      d.Click(IdOk);
+                      EXPECT_TRUE(d.Widget()->isVisible());
+                      d.Escape();
+                  },
+                  nullptr, nullptr),
+              IdCancel);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"C", "B", "A"}));
+    EXPECT_EQ(Result, nullptr);
+}
+
 TEST_F(BoolDialogTest, DeletingTheSourcesLeavesTheNamedResultAlone) {
     EXPECT_EQ(Run(
                   [](TDialogDriver& d) {
