@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -446,6 +447,15 @@ void TWindow::Show() {
     Create();
     if (!P->Outer || P->Destroyed) return;
     P->Outer->show();
+    // The area finds a new document window room where it can, also partly beyond its edges;
+    // it is moved back inside wherever it fits.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(P->Outer.data()); sub && sub->parentWidget()) {
+        const QSize room = sub->parentWidget()->size();
+        const QRect r = sub->geometry();
+        const QPoint inside(std::clamp(r.x(), 0, std::max(0, room.width() - r.width())),
+                            std::clamp(r.y(), 0, std::max(0, room.height() - r.height())));
+        if (inside != r.topLeft()) sub->move(inside);
+    }
     if (P->Style == TWindowStyle::TopLevel || P->Style == TWindowStyle::MdiFrame) {
         P->Outer->raise();
         P->Outer->activateWindow();

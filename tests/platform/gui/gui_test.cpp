@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <fstream>
+#include <memory>
 
 namespace ot {
 namespace {
@@ -182,6 +183,26 @@ TEST(Mdi, TheOldDocumentWindowIsDeactivatedBeforeTheNewOneIsActivated) {
     j.Settle(30);
     EXPECT_EQ(QApplication::activeWindow(), OuterWidget(frame));
     EXPECT_EQ(order.size(), 2u) << "showing a palette is no activation of a document window";
+}
+
+TEST(Mdi, NewDocumentWindowsOpenInsideTheFrame) {
+    TJourney j;
+    TLogWindow frame(nullptr, TWindowStyle::MdiFrame);
+    j.Show(frame);
+    std::vector<std::unique_ptr<TWindow>> docs;
+    for (int i = 0; i < 4; ++i) {
+        auto& doc = *docs.emplace_back(std::make_unique<TWindow>(&frame, "Dokument", TWindowStyle::MdiChild));
+        const TPoint room = frame.ClientSize();
+        doc.SetClientSize(room.X / 2, room.Y / 2);
+        doc.Show();
+        j.Settle();
+        QWidget* sub = OuterWidget(doc);
+        const QSize area = sub->parentWidget()->size();
+        EXPECT_GE(sub->x(), 0) << i;
+        EXPECT_GE(sub->y(), 0) << i;
+        EXPECT_LE(sub->geometry().right() + 1, area.width()) << i;
+        EXPECT_LE(sub->geometry().bottom() + 1, area.height()) << i;
+    }
 }
 
 TEST(Menus, EveryEntryGetsAMnemonicThatNoSiblingHas) {
