@@ -91,6 +91,16 @@ std::optional<TStarterChannel> TStarterChannel::Open() {
     return TStarterChannel(lock, socket, path);
 }
 
+bool TStarterChannel::HeldByAnother() {
+    const auto dir = ChannelFolder();
+    if (!dir) return false;
+    const int lock = ::open((*dir / "lock").c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (lock < 0) return false;
+    const bool held = ::flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(lock); // releases the lock when this call got it
+    return held;
+}
+
 bool TStarterChannel::WaitForEnd(pid_t process) {
     for (;;) {
         pollfd fd{Socket, POLLIN, 0};

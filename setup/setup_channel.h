@@ -24,6 +24,9 @@ public:
     // The channel of the one starter; null when another starter holds it (or the folder is not
     // private).
     static std::optional<TStarterChannel> Open();
+    // Whether another starter holds the channel now; false also when there is no usable channel
+    // at all, which is a failure to tell the user about, not a second starter.
+    static bool HeldByAnother();
     TStarterChannel(TStarterChannel&&) noexcept;
     TStarterChannel& operator=(TStarterChannel&&) = delete;
     ~TStarterChannel();

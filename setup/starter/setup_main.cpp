@@ -73,9 +73,10 @@ int main(int argc, char** argv) {
     SetProgramStrings(StarterStrings());
     const auto& args = app.Arguments();
 
-    // A second starter ends at once and shows nothing.
+    // A second starter ends at once and shows nothing; a channel that cannot be made at all is
+    // told, as the starter could never hear the installation program's end.
     auto channel = TStarterChannel::Open();
-    if (!channel) return 0;
+    if (!channel) return TStarterChannel::HeldByAnother() ? 0 : ShowSetupError(StarterText::NoMemory);
 
     TDialog box(nullptr, LoadingDialogDef());
     box.ShowModeless();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The setup journey with the real programs: the starter of the build's setup folder installs into
 # an empty folder with a blank in its name, a second starter ends at once, the unpacked program
-# is gone afterwards, the starter ends when the installation program dies, a damaged starter gives its message, and the installed Scenova, started from another folder, finds its data and
+# is gone afterwards, the starter ends when the installation program dies, a damaged starter gives its message, so does one that can make no channel, and the installed Scenova, started from another folder, finds its data and
 # its viewer there (its "Verzeichnisse" dialog accepts the defaults and takes the shipped copies).
 # Usage: setup_journey.sh BUILD_DIR
 set -euo pipefail
@@ -109,6 +109,19 @@ status=0
 wait "$damaged" || status=$?
 [ "$status" -ne 0 ] || fail "the damaged starter ended without an error status"
 [ -z "$(ls -A "$work/tmp")" ] || fail "the damaged starter left files in $work/tmp"
+
+# A starter that can make no channel (its socket path would be too long) says so and ends
+# with an error, instead of ending in silence as a second starter does.
+deep="$work/run/$(printf 'x%.0s' $(seq 1 120))"
+mkdir -m 700 "$deep"
+XDG_RUNTIME_DIR="$deep" "$build/setup/setup" &
+lonely=$!
+pids+=($lonely)
+w=$(wait_window "HOLMVARD Setup") || fail "no message from a starter without a channel"
+xdotool windowactivate --sync "$w" key Return
+status=0
+wait "$lonely" || status=$?
+[ "$status" -ne 0 ] || fail "the starter without a channel ended without an error status"
 
 # The installed Scenova, from another folder: a new project, then Optionen > Verzeichnisse... and OK.
 "$target/bin/scenova" &

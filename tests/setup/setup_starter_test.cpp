@@ -133,6 +133,7 @@ TEST_F(StarterTest, OneStarterAtATimeAndItsWaitEndsByMessageOrByTheProgramsEnd) 
     auto channel = TStarterChannel::Open();
     ASSERT_TRUE(channel);
     EXPECT_FALSE(TStarterChannel::Open()) << "a second starter finds the channel taken";
+    EXPECT_TRUE(TStarterChannel::HeldByAnother());
     EXPECT_EQ(ModeOf(*ChannelFolder()), 0700u);
 
     // A program that says it has ended, and then lives on.
@@ -154,8 +155,19 @@ TEST_F(StarterTest, OneStarterAtATimeAndItsWaitEndsByMessageOrByTheProgramsEnd) 
     EXPECT_FALSE(channel->WaitForEnd(mute));
 
     channel.reset();
+    EXPECT_FALSE(TStarterChannel::HeldByAnother());
     EXPECT_TRUE(TStarterChannel::Open()) << "free again once the first starter is gone";
     EXPECT_FALSE(SendEndMessage()) << "nobody listens";
+}
+
+TEST_F(StarterTest, AChannelThatCannotBeMadeIsNoSecondStarter) {
+    // A socket path longer than the system allows: the folder is fine, the channel is not.
+    const fs::path deep = Dir / "run" / std::string(120, 'x');
+    fs::create_directory(deep);
+    fs::permissions(deep, fs::perms::owner_all);
+    ::setenv("XDG_RUNTIME_DIR", deep.c_str(), 1);
+    EXPECT_FALSE(TStarterChannel::Open());
+    EXPECT_FALSE(TStarterChannel::HeldByAnother()) << "so the starter tells the failure";
 }
 
 } // namespace
