@@ -6,6 +6,8 @@
 #include "core/dialogs/common_dialogs.h"
 #include "core/mesh/netz_koerper.h"
 #include "core/mesh/polygon_triangulation.h"
+#include "core/scene/szene.h"
+#include "core/scene/user_prompt.h"
 #include "designer/editors/mesh/krp_file.h"
 #include "designer/editors/mesh/mesh_edits.h"
 #include "designer/editors/mesh/netz_koerper_info.h"
@@ -304,6 +306,11 @@ void TNTZWindow::CmLoadBody() {
     ContentFreed();
     DropReferences();
     TakeKrpContent(*BodyPtr, std::move(*loaded));
+    // The scene finds objects by name (scripts, the scene file): a name the file shares with
+    // another object of the scene, or none, gets the first free number instead.
+    if (BodyPtr->Name.empty() || SceneRef.IsNameTaken(BodyPtr->Name, BodyPtr))
+        SceneRef.MakeUniqueName(*BodyPtr,
+                                BodyPtr->Name.empty() ? scene_text::DefaultBodyName : BodyPtr->Name);
     Current = BodyPtr->Nets.First();
     Index = 0;
     RefreshNetMenu();

@@ -5,6 +5,7 @@
 #include "core/dialogs/platform_hosts.h"
 #include "core/mesh/netz_koerper.h"
 #include "core/scene/szene.h"
+#include "designer/editors/mesh/krp_file.h"
 #include "designer/editors/mesh/mesh_edits.h"
 #include "designer/editors/mesh/ntz_window.h"
 #include "designer/generators/primitives/quader.h"
@@ -224,6 +225,35 @@ TEST_F(MeshWindowTest, TheInfoDialogRefusesAnotherBodysNameAndARenameCounts) {
     EXPECT_EQ(Cube->Name, "würfel");
     EXPECT_TRUE(Frame->IsModified());
     EXPECT_EQ(w.Title().rfind("würfel / ", 0), 0u);
+}
+
+TEST_F(MeshWindowTest, ALoadedBodyNeverTakesTheNameOfAnotherObject) {
+    auto other = std::make_unique<TQuader>(100, 0, 0, 10, 10, 10);
+    other->Name = "Kiste";
+    Frame->Scene()->AddBody(std::move(other));
+    const std::string light = Frame->Scene()->Lights.First()->Name;
+    TNTZWindow& w = Open(*Cube);
+    const struct {
+        std::string InFile, Loaded;
+    } cases[] = {
+        {"Kiste", "Kiste 1"},  // another body's
+        {light, light + " 1"}, // a light's: scripts find every object by name
+        {"", "Körper 1"},      // none at all
+        {"Würfel", "Würfel"},  // its own
+        {"Kugel", "Kugel"},    // a free one
+    };
+    for (const auto& c : cases) {
+        TQuader saved(0, 0, 0, 5, 5, 5);
+        saved.Name = c.InFile;
+        const auto path = J.TempDir() / "name.krp";
+        ASSERT_TRUE(SaveKrpFile(saved, path));
+        J.Expect("Datei öffnen", [&](TDialogDriver& d) { d.TypePath(path); });
+        J.Menu(*Frame, {"Körper", "Körper Laden"});
+        ASSERT_TRUE(J.AllExpectationsMet());
+        EXPECT_EQ(Cube->Name, c.Loaded) << "from \"" << c.InFile << "\"";
+        EXPECT_EQ(w.Title().rfind(c.Loaded + " / ", 0), 0u);
+        Cube->Name = "Würfel";
+    }
 }
 
 TEST_F(MeshWindowTest, ResettingThePivotFrameCountsAsAChange) {
