@@ -1,6 +1,12 @@
 #include "resources/setup/setup_resources.h"
 
+namespace ot {
+void Register_ot_res_setup_Artwork(); // made by the build from the SVG pictures
+} // namespace ot
+
 namespace ot::setup {
+
+void RegisterSetupArtwork() { Register_ot_res_setup_Artwork(); }
 
 TStringTable StarterStrings() {
     return {

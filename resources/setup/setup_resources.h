@@ -15,6 +15,10 @@ inline constexpr int Failed = 4003;
 inline constexpr int StepOf = 4004; // "Schritt %d von %d"
 } // namespace InstallerText
 
+// Registers the pictures of the message boxes (stop, question, exclamation, information): the
+// same pictures as the suite's, embedded here, as the setup programs link none of its code.
+void RegisterSetupArtwork();
+
 // "LADEN": the starter's loading box; static 101 holds "%s wird geladen ...".
 namespace LoadingControl {
 inline constexpr int Text = 101;

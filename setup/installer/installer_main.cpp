@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
     {
         TApplication app(argc, argv, "installer");
         SetProgramStrings(InstallerStrings());
+        RegisterSetupArtwork();
         status = Install(app.Arguments());
     }
     SendEndMessage();

@@ -71,6 +71,7 @@ std::vector<std::filesystem::path> TemporaryBases() {
 int main(int argc, char** argv) {
     TApplication app(argc, argv, "setup");
     SetProgramStrings(StarterStrings());
+    RegisterSetupArtwork();
     const auto& args = app.Arguments();
 
     // A second starter ends at once and shows nothing; a channel that cannot be made at all is

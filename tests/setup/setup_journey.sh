@@ -6,7 +6,7 @@
 # Usage: setup_journey.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
-for tool in Xvfb openbox xdotool; do
+for tool in Xvfb openbox xdotool import convert; do
     command -v "$tool" >/dev/null || { echo "setup journey: $tool is missing" >&2; exit 1; }
 done
 
@@ -104,6 +104,11 @@ PY
 damaged=$!
 pids+=($damaged)
 w=$(wait_window "HOLMVARD Setup") || fail "no message from the damaged starter"
+sleep 0.3
+import -window "$w" "$work/damaged.png"
+red=$(convert "$work/damaged.png" -fuzz 10% -fill black +opaque "#FF0000" -fill white -opaque "#FF0000" \
+      -format "%[fx:int(mean*w*h)]" info:)
+[ "$red" -gt 100 ] || fail "the damaged starter's message shows no stop sign"
 xdotool windowactivate --sync "$w" key Return
 status=0
 wait "$damaged" || status=$?
