@@ -3,16 +3,11 @@
 // the grid, the scene saved and read back; a light and the camera dragged with the camera window
 // following.
 
-#include "core/dialogs/platform_hosts.h"
 #include "core/mesh/netz_koerper.h"
 #include "core/scene/lichtquelle.h"
 #include "core/scene/szene.h"
-#include "designer/app/designer_app.h"
-#include "designer/views/szn_window.h"
-#include "platform/gui/string_table.h"
 #include "resources/scenova/scenova_commands.h"
-#include "resources/scenova/scenova_resources.h"
-#include "tests/support/journey.h"
+#include "tests/journeys/scenova_journey.h"
 
 #include <gtest/gtest.h>
 
@@ -25,34 +20,15 @@ namespace ot {
 namespace {
 
 using test::TDialogDriver;
-using test::TJourney;
 
 constexpr int Ok = 1;
 
-class ToolsJourney : public ::testing::Test {
+class ToolsJourney : public test::ScenovaJourney {
 protected:
     void SetUp() override {
-        InstallPlatformHosts();
-        SetProgramStrings(scenova::Strings());
-        scenova::RegisterArtwork();
-        Dir = J.TempDir();
-        Main = &MakeWindow<TMainWindow>(scenova::ProgramName, Settings, Dir / "WIN.INI", DesignerParts());
-        Main->SetClientSize(1000, 760);
-        J.Show(*Main);
-        J.Menu(*Main, {"Datei", "Neues Projekt"});
-        J.Settle();
+        ScenovaJourney::SetUp();
         View = SceneWindow();
         ASSERT_NE(View, nullptr);
-    }
-    void TearDown() override {
-        Main->SetModified(false);
-        Main->Destroy();
-        J.Settle();
-    }
-    TSZNWindow* SceneWindow() {
-        for (TWindow* w : Main->DocumentWindows())
-            if (auto* s = dynamic_cast<TSZNWindow*>(w)) return s;
-        return nullptr;
     }
     // The body of the new-body dialog's type, with the values typed into its two edits.
     void NewBody(int type, const char* value1 = nullptr, const char* value2 = nullptr) {
@@ -77,10 +53,6 @@ protected:
         J.Settle();
     }
 
-    TJourney J;
-    TDesignerSettings Settings;
-    std::filesystem::path Dir;
-    TMainWindow* Main = nullptr;
     TSZNWindow* View = nullptr;
 };
 

@@ -2,15 +2,10 @@
 // marked with a rubber band, "Boolsche Operationen ..." from the body menu, the difference with
 // the sources deleted, named, saved with the project and read back.
 
-#include "core/dialogs/platform_hosts.h"
 #include "core/mesh/netz_koerper.h"
 #include "core/scene/szene.h"
-#include "designer/app/designer_app.h"
-#include "designer/views/szn_window.h"
-#include "platform/gui/string_table.h"
 #include "resources/scenova/boolean_resources.h"
-#include "resources/scenova/scenova_resources.h"
-#include "tests/support/journey.h"
+#include "tests/journeys/scenova_journey.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +16,6 @@ namespace ot {
 namespace {
 
 using test::TDialogDriver;
-using test::TJourney;
 using namespace scenova::BoolControl;
 
 constexpr int Ok = 1;
@@ -35,26 +29,11 @@ double Volume(const TKoerper& body) {
     return v;
 }
 
-class BooleanJourney : public ::testing::Test {
+class BooleanJourney : public test::ScenovaJourney {
 protected:
     void SetUp() override {
-        InstallPlatformHosts();
-        SetProgramStrings(scenova::Strings());
-        scenova::RegisterArtwork();
-        Dir = J.TempDir();
-        Main = &MakeWindow<TMainWindow>(scenova::ProgramName, Settings, Dir / "WIN.INI", DesignerParts());
-        Main->SetClientSize(1000, 760);
-        J.Show(*Main);
-        J.Menu(*Main, {"Datei", "Neues Projekt"});
-        J.Settle();
-        for (TWindow* w : Main->DocumentWindows())
-            if (auto* s = dynamic_cast<TSZNWindow*>(w)) View = s;
-        ASSERT_NE(View, nullptr);
-    }
-    void TearDown() override {
-        Main->SetModified(false);
-        Main->Destroy();
-        J.Settle();
+        ScenovaJourney::SetUp();
+        View = SceneWindow();
     }
     void NewBody(int type, const char* value) {
         J.Expect("Körpertyp", [=](TDialogDriver& d) {
@@ -67,10 +46,6 @@ protected:
         J.Settle();
     }
 
-    TJourney J;
-    TDesignerSettings Settings;
-    std::filesystem::path Dir;
-    TMainWindow* Main = nullptr;
     TSZNWindow* View = nullptr;
 };
 

@@ -2,14 +2,9 @@
 // function-body dialog, a template is chosen and accepted, the body is named and placed like any
 // other; a snail joins it; the project is saved, closed and opened again with both bodies whole.
 
-#include "core/dialogs/platform_hosts.h"
 #include "core/mesh/netz_koerper.h"
 #include "core/scene/szene.h"
-#include "designer/app/designer_app.h"
-#include "designer/views/szn_window.h"
-#include "platform/gui/string_table.h"
-#include "resources/scenova/scenova_resources.h"
-#include "tests/support/journey.h"
+#include "tests/journeys/scenova_journey.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +15,6 @@ namespace ot {
 namespace {
 
 using test::TDialogDriver;
-using test::TJourney;
 
 constexpr int Ok = 1, Cancel = 2;
 constexpr int SnailType = 112, FunctionType = 113;
@@ -34,30 +28,8 @@ std::vector<TVektor> Corners(const TKoerper& body) {
     return out;
 }
 
-class FunctionBodyJourney : public ::testing::Test {
+class FunctionBodyJourney : public test::ScenovaJourney {
 protected:
-    void SetUp() override {
-        InstallPlatformHosts();
-        SetProgramStrings(scenova::Strings());
-        scenova::RegisterArtwork();
-        Dir = J.TempDir();
-        Main = &MakeWindow<TMainWindow>(scenova::ProgramName, Settings, Dir / "WIN.INI", DesignerParts());
-        Main->SetClientSize(1000, 760);
-        J.Show(*Main);
-        J.Menu(*Main, {"Datei", "Neues Projekt"});
-        J.Settle();
-        ASSERT_NE(Main->Scene(), nullptr);
-    }
-    void TearDown() override {
-        Main->SetModified(false);
-        Main->Destroy();
-        J.Settle();
-    }
-
-    TJourney J;
-    TDesignerSettings Settings;
-    std::filesystem::path Dir;
-    TMainWindow* Main = nullptr;
 };
 
 TEST_F(FunctionBodyJourney, TemplateBodyAndSnailAreSavedAndOpenedAgain) {

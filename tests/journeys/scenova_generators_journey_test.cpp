@@ -2,16 +2,11 @@
 // "Gebirge" and "Textkörper" through their own dialogs, named, placed on the view's centre,
 // saved with the project and read back with the same nets.
 
-#include "core/dialogs/platform_hosts.h"
 #include "core/mesh/netz_koerper.h"
 #include "core/scene/szene.h"
-#include "designer/app/designer_app.h"
-#include "designer/views/szn_window.h"
 #include "platform/gui/font_dialog.h"
-#include "platform/gui/string_table.h"
 #include "platform/system/win_ini.h"
-#include "resources/scenova/scenova_resources.h"
-#include "tests/support/journey.h"
+#include "tests/journeys/scenova_journey.h"
 
 #include <gtest/gtest.h>
 
@@ -23,34 +18,12 @@ namespace ot {
 namespace {
 
 using test::TDialogDriver;
-using test::TJourney;
 
 constexpr int Ok = 1;
 constexpr int TextBody = 114, Mountain = 117;
 
-class GeneratorsJourney : public ::testing::Test {
+class GeneratorsJourney : public test::ScenovaJourney {
 protected:
-    void SetUp() override {
-        InstallPlatformHosts();
-        SetProgramStrings(scenova::Strings());
-        scenova::RegisterArtwork();
-        Dir = J.TempDir();
-        Main = &MakeWindow<TMainWindow>(scenova::ProgramName, Settings, Dir / "WIN.INI", DesignerParts());
-        Main->SetClientSize(1000, 760);
-        J.Show(*Main);
-        J.Menu(*Main, {"Datei", "Neues Projekt"});
-        J.Settle();
-    }
-    void TearDown() override {
-        Main->SetModified(false);
-        Main->Destroy();
-        J.Settle();
-    }
-    TSZNWindow* SceneWindow() {
-        for (TWindow* w : Main->DocumentWindows())
-            if (auto* s = dynamic_cast<TSZNWindow*>(w)) return s;
-        return nullptr;
-    }
     // Saves the project under the name and reads it back.
     void SaveAndReload(const char* name) {
         J.Expect("Datei speichern als", [this, name](TDialogDriver& d) { d.TypePath(Dir / name); });
@@ -59,11 +32,6 @@ protected:
         ASSERT_TRUE(Main->LoadScene(Dir / (std::string(name) + ".szn")));
         J.Settle();
     }
-
-    TJourney J;
-    TDesignerSettings Settings;
-    std::filesystem::path Dir;
-    TMainWindow* Main = nullptr;
 };
 
 struct TNetCounts {

@@ -3,17 +3,12 @@
 // discarded and opened again; the camera moved and turned in its window from the menu and the
 // tool bar and the moves found in the saved file.
 
-#include "core/dialogs/platform_hosts.h"
 #include "core/scene/kamera.h"
 #include "core/scene/szene.h"
-#include "designer/app/designer_app.h"
 #include "designer/shell/kamera_window.h"
 #include "designer/shell/speed_bar.h"
-#include "designer/views/szn_window.h"
-#include "platform/gui/string_table.h"
 #include "resources/scenova/scenova_commands.h"
-#include "resources/scenova/scenova_resources.h"
-#include "tests/support/journey.h"
+#include "tests/journeys/scenova_journey.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +20,6 @@ namespace ot {
 namespace {
 
 using test::TDialogDriver;
-using test::TJourney;
 
 constexpr int Ok = 1;
 constexpr int CubeType = 103, SphereType = 104;
@@ -37,31 +31,8 @@ int IndexOf(const std::vector<std::string>& items, const std::string& text) {
     return it == items.end() ? -1 : static_cast<int>(it - items.begin());
 }
 
-class ProjectJourney : public ::testing::Test {
+class ProjectJourney : public test::ScenovaJourney {
 protected:
-    void SetUp() override {
-        InstallPlatformHosts();
-        SetProgramStrings(scenova::Strings());
-        scenova::RegisterArtwork();
-        Dir = J.TempDir();
-        Main = &MakeWindow<TMainWindow>(scenova::ProgramName, Settings, Dir / "WIN.INI", DesignerParts());
-        Main->SetClientSize(1000, 760);
-        J.Show(*Main);
-        J.Menu(*Main, {"Datei", "Neues Projekt"});
-        J.Settle();
-        ASSERT_NE(Main->Scene(), nullptr);
-        ASSERT_NE(SceneWindow(), nullptr);
-    }
-    void TearDown() override {
-        Main->SetModified(false);
-        Main->Destroy();
-        J.Settle();
-    }
-    TSZNWindow* SceneWindow() {
-        for (TWindow* w : Main->DocumentWindows())
-            if (auto* s = dynamic_cast<TSZNWindow*>(w)) return s;
-        return nullptr;
-    }
     // Makes a body of the type with the new-body dialog and keeps the name it offers.
     std::string NewBody(int type) {
         J.Expect("Körpertyp", [=](TDialogDriver& d) {
@@ -80,11 +51,6 @@ protected:
         J.Settle();
         ASSERT_TRUE(J.AllExpectationsMet());
     }
-
-    TJourney J;
-    TDesignerSettings Settings;
-    std::filesystem::path Dir;
-    TMainWindow* Main = nullptr;
 };
 
 TEST_F(ProjectJourney, HierarchySavedWithBackupSurvivesCloseAndReopen) {

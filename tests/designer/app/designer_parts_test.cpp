@@ -1,14 +1,9 @@
 // The designer's dialogs over the scene that the main window opens from its menus: each menu item
 // is offered with a scene and opens its dialog, and what the dialog chose reaches the views.
 
-#include "core/dialogs/platform_hosts.h"
 #include "core/mesh/netz_koerper.h"
 #include "core/scene/szene.h"
-#include "designer/app/designer_app.h"
-#include "designer/views/szn_window.h"
-#include "platform/gui/string_table.h"
-#include "resources/scenova/scenova_resources.h"
-#include "tests/support/journey.h"
+#include "tests/journeys/scenova_journey.h"
 
 #include <gtest/gtest.h>
 
@@ -19,38 +14,8 @@ namespace ot {
 namespace {
 
 using test::TDialogDriver;
-using test::TJourney;
 
-class DesignerPartsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        InstallPlatformHosts();
-        SetProgramStrings(scenova::Strings());
-        scenova::RegisterArtwork();
-        Dir = J.TempDir();
-        Main = &MakeWindow<TMainWindow>(scenova::ProgramName, Settings, Dir / "WIN.INI", DesignerParts());
-        Main->SetClientSize(1000, 760);
-        J.Show(*Main);
-        J.Menu(*Main, {"Datei", "Neues Projekt"});
-        J.Settle();
-        ASSERT_NE(Main->Scene(), nullptr);
-    }
-    void TearDown() override {
-        Main->SetModified(false);
-        Main->Destroy();
-        J.Settle();
-    }
-    TSZNWindow* SceneWindow() {
-        for (TWindow* w : Main->DocumentWindows())
-            if (auto* s = dynamic_cast<TSZNWindow*>(w)) return s;
-        return nullptr;
-    }
-
-    TDesignerSettings Settings;
-    TJourney J;
-    std::filesystem::path Dir;
-    TMainWindow* Main = nullptr;
-};
+class DesignerPartsTest : public test::ScenovaJourney {};
 
 TEST_F(DesignerPartsTest, EveryDialogOverTheSceneOpensFromItsMenu) {
     struct TCase {
