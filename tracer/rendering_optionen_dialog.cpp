@@ -14,7 +14,6 @@ constexpr int PriorityLow = 106, PriorityMedium = 107, PriorityHigh = 108;
 constexpr int Shadows = 110, Mirrors = 111, Transparency = 112, Texturing = 118;
 constexpr int RecursionDepth = 114, OctreeDepth = 115, Intersections = 116, LuminosityLimit = 117;
 constexpr int ResolutionX = 119, ResolutionY = 120;
-constexpr int QuestionIcon = 32;
 constexpr int LimitDecimals = 2;
 
 constexpr int Priorities[] = {PriorityLow, PriorityMedium, PriorityHigh};

@@ -16,7 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int StopIcon = 16, ExclamationIcon = 48;
 constexpr int TrueColourBits = 24, PaletteBits = 8;
 constexpr int Planes = 1;
 

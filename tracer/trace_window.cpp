@@ -20,7 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int StopIcon = 16, QuestionIcon = 32, ExclamationIcon = 48;
 constexpr int SingleImage = -1;
 // The client area a new window gets: room for a preview at twice the default camera size.
 constexpr int InitialWidth = 640, InitialHeight = 480;

@@ -13,7 +13,6 @@
 namespace ot::pixoram {
 namespace {
 
-constexpr int StopIcon = 16;
 constexpr std::uint32_t BytesPerKilobyte = 1024;
 // The client area of a window without a picture: room to see that it waits for one. A picture
 // fits the window to itself.

@@ -12,8 +12,10 @@
 
 namespace ot {
 
-// TMeldungDialog: run with Execute(); 1 OK, 2 Cancel or Esc. Icon flags 0 none, 16 stop,
-// 32 question, 48 exclamation, 64 information; any other flag leaves the picture empty.
+// The icon flags of a message dialog; 0 and any other flag leave the picture empty.
+inline constexpr int StopIcon = 16, QuestionIcon = 32, ExclamationIcon = 48, InformationIcon = 64;
+
+// TMeldungDialog: run with Execute(); 1 OK, 2 Cancel or Esc; the icon flag as above.
 class TMeldungDialog : public TDialog {
 public:
     TMeldungDialog(TWindow* parent, int titleId, int textId, int iconFlag);

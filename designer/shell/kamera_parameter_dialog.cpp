@@ -16,7 +16,6 @@ namespace {
 
 constexpr int PositionX = 101, ReferenceX = 104, FocalLength = 107, ResolutionWidth = 108,
               ResolutionHeight = 109;
-constexpr int ExclamationIcon = 48;
 constexpr int Decimals = 2;
 constexpr double Rounding = 0.5;
 

@@ -20,7 +20,6 @@ namespace {
 constexpr int NewButton = 102, DeleteButton = 103;
 constexpr int ActiveBox = 107, PositionX = 108, ColorArea = 111, NameEdit = 131;
 constexpr int NumberEdit = 121, NumberBar = 122, NumberMin = 123, NumberMax = 124;
-constexpr int StopIcon = 16;
 constexpr int Decimals = 2;
 // A colour component c is shown as the whole per-cent c x 100 + 0.1 (so that 0.29 shows 29, not
 // 28.999...), and a per-cent p is stored as (p + 0.5) / 100, at most 1.

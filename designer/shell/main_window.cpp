@@ -20,7 +20,6 @@ using namespace scenova;
 
 TMainWindow* TheFrame = nullptr;
 
-constexpr int IconStop = 16, IconQuestion = 32, IconExclamation = 48;
 // The menu help's range of the frame's document-window entries.
 constexpr int FirstWindowEntry = 3841, LastWindowEntry = 3850;
 // What the DXF export adds to a name typed without an extension.
@@ -260,7 +259,7 @@ std::string TMainWindow::MenuHelpText(int id, bool popup, bool systemMenu, int p
 
 bool TMainWindow::AskDiscard() {
     if (!SceneObject || !Modified) return true;
-    return ShowMessage(this, Text::Attention, Text::DiscardScene, IconQuestion) != ResultCancel;
+    return ShowMessage(this, Text::Attention, Text::DiscardScene, QuestionIcon) != ResultCancel;
 }
 
 void TMainWindow::CMNewProject() {
@@ -290,7 +289,7 @@ bool TMainWindow::LoadScene(const std::filesystem::path& path) {
     File = path;
     SceneObject = TSzene::Load(path);
     if (!SceneObject) {
-        ShowMessage(this, Text::Error, Text::FileAccess, IconExclamation);
+        ShowMessage(this, Text::Error, Text::FileAccess, ExclamationIcon);
         SetTitle(ProgramName);
         SetWindowMode(TWindowMode::None);
         return false;
@@ -325,13 +324,13 @@ void TMainWindow::SaveUnderFileName() {
         Modified = false;
         return;
     case TSaveResult::TooManyObjects:
-        ShowMessage(this, Text::Error, Text::TooManyObjects, IconExclamation);
+        ShowMessage(this, Text::Error, Text::TooManyObjects, ExclamationIcon);
         return;
     case TSaveResult::InvalidObject:
-        ShowMessage(this, Text::Error, Text::InvalidObject, IconExclamation);
+        ShowMessage(this, Text::Error, Text::InvalidObject, ExclamationIcon);
         return;
     case TSaveResult::WriteError:
-        ShowMessage(this, Text::Error, Text::WriteError, IconStop);
+        ShowMessage(this, Text::Error, Text::WriteError, StopIcon);
         return;
     }
 }
@@ -466,7 +465,7 @@ void TMainWindow::CMOpenCameraWindow() {
 void TMainWindow::CMAnimationMode() {
     if (!SceneObject || !Parts.ScriptWindow || ScriptWin) return;
     if (Modified) {
-        ShowMessage(this, Text::Attention, Text::SaveSceneFirst, IconExclamation);
+        ShowMessage(this, Text::Attention, Text::SaveSceneFirst, ExclamationIcon);
         return;
     }
     BroadcastToChildren(TCloseMeshEditorsMsg{});

@@ -15,7 +15,6 @@ namespace ot {
 namespace {
 
 constexpr int PreviewEdit = 101, LibraryEdit = 102, MappingEdit = 103, ViewerEdit = 104;
-constexpr int ExclamationIcon = 48;
 
 } // namespace
 

@@ -11,7 +11,6 @@ namespace {
 constexpr int StartEdit = 102, StartBar = 103, StartMin = 104, StartMax = 105;
 constexpr int EndEdit = 112, EndBar = 113, EndMin = 114, EndMax = 115;
 constexpr int WidthEdit = 131, HeightEdit = 132;
-constexpr int ExclamationIcon = 48;
 
 } // namespace
 

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int NameEdit = 101, RefractionEdit = 102;
 constexpr int BodyCount = 111, NetCount = 112, TriangleCount = 113, VertexCount = 114;
-constexpr int StopIcon = 16, QuestionIcon = 32;
 constexpr int RefractionDecimals = 6;
 
 } // namespace
@@ -51,14 +50,7 @@ void TSzenenInfoDialog::SetupWindow() {
 
 void TSzenenInfoDialog::Ok() {
     const std::string name = Text(NameEdit);
-    if (name.empty()) {
-        ShowMessage(this, CommonText::Error, scenova::DialogText::EmptyEntry, StopIcon);
-        return;
-    }
-    if (!IsStorableName(name)) {
-        ShowMessage(this, CommonText::Error, scenova::DialogText::UnstorableName, StopIcon);
-        return;
-    }
+    if (!AcceptTypedName(this, name)) return;
     const auto refraction = ParseLeadingFloat(Text(RefractionEdit));
     if (!refraction) {
         ShowInputError(this);

@@ -12,7 +12,6 @@ namespace ot {
 namespace {
 
 constexpr int RefractionEdit = 101, NameEdit = 102;
-constexpr int StopIcon = 16, QuestionIcon = 32;
 constexpr int RefractionDecimals = 6;
 
 } // namespace

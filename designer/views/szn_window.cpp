@@ -25,7 +25,6 @@ namespace {
 namespace Cmd = scenova::Cmd;
 
 constexpr std::string_view TitleSeparator = " / ";
-constexpr int IconQuestion = 32;
 
 // The box of a body as it is drawn, from its triangles, without touching any cache: painting
 // changes nothing of the model. False for a body with nothing to draw.
@@ -568,7 +567,7 @@ void TSZNWindow::CmEdit() {
 
 void TSZNWindow::CmDelete() {
     if (!Marking.HasMarks()) return;
-    if (ShowMessage(this, ViewText::Attention, ViewText::DeleteBodies, IconQuestion) == IdCancel) return;
+    if (ShowMessage(this, ViewText::Attention, ViewText::DeleteBodies, QuestionIcon) == IdCancel) return;
     // No window keeps a mark on a body that is about to go.
     BroadcastToOthers(TClearMarkingMsg{});
     const std::vector<TKoerper*> marked = Marking.Bodies();

@@ -16,7 +16,6 @@
 namespace ot {
 namespace {
 
-constexpr int IconStop = 16;
 constexpr const char* MovePreset = "0.0 0.0 0.0";
 constexpr const char* RotatePreset = "180.0";
 constexpr const char* ScalePreset = "2.0 2.0 2.0";
@@ -71,7 +70,7 @@ std::optional<std::vector<double>> TSZNWindow::AskNumbers(int titleId, int promp
     std::string text(preset);
     if (TEingabeDialog(this, titleId, promptId, text).Execute() != IdOk) return std::nullopt;
     auto numbers = ScanNumbers(text, count);
-    if (!numbers) ShowMessage(this, ViewText::Error, ViewText::BadInput, IconStop);
+    if (!numbers) ShowMessage(this, ViewText::Error, ViewText::BadInput, StopIcon);
     return numbers;
 }
 
@@ -160,7 +159,7 @@ void TSZNWindow::CmScale() {
     if (!numbers) return;
     const TVektor s{(*numbers)[0], (*numbers)[1], (*numbers)[2]};
     if (!(s.a > FactorFloor && s.b > FactorFloor && s.c > FactorFloor)) {
-        ShowMessage(this, ViewText::Error, ViewText::FactorsPositive, IconStop);
+        ShowMessage(this, ViewText::Error, ViewText::FactorsPositive, StopIcon);
         return;
     }
     const auto [lo, hi] = Marking.Box();

@@ -18,8 +18,6 @@ namespace {
 using namespace scenova::EventControl;
 namespace EventText = scenova::EventText;
 
-constexpr int StopIcon = 16;
-constexpr int ExclamationIcon = 48;
 constexpr double DegreesToRadians = 3.141592653589793 / 180.0;
 
 // The leading number of a text as "%lf" takes it: blanks, a sign, digits with a decimal point

@@ -20,8 +20,6 @@ namespace Texts = scenova::MaterialText;
 
 constexpr int BrowseButton = scenova::MappingControl::Browse;
 constexpr int ShowButton = scenova::MappingControl::ShowBitmap;
-constexpr int StopIcon = 16;
-constexpr int ExclamationIcon = 48;
 // The folder setting's value on a fresh account: the root of a drive, which names no folder here.
 constexpr const char* DriveRoot = "\\";
 // The fixed tilings n x n of the buttons 131..134.

@@ -13,7 +13,6 @@ using namespace scenova::MaterialControl;
 namespace Texts = scenova::MaterialText;
 
 constexpr int PickerId = scenova::MaterialControl::Picker;
-constexpr int ExclamationIcon = 48;
 constexpr int SpecularRow = 2;
 constexpr int TransparencyRow = 5;
 constexpr double Percent = 100.0;

@@ -16,10 +16,6 @@ namespace {
 using namespace scenova::MaterialControl;
 namespace Texts = scenova::MaterialText;
 
-constexpr int StopIcon = 16;
-constexpr int QuestionIcon = 32;
-constexpr int ExclamationIcon = 48;
-
 // The names in the order a sorted list shows them, and where the given one stands (-1 none).
 template <class Chain>
 std::pair<std::vector<std::string>, int> SortedNames(const Chain& chain, const void* current) {

@@ -23,9 +23,6 @@ namespace {
 
 namespace Texts = scenova::MaterialText;
 
-constexpr int StopIcon = 16;
-constexpr int ExclamationIcon = 48;
-
 // The render runs without status and without handling messages; what it reports goes to the
 // editor's parent as message dialogs.
 class TPreviewHost : public TRenderHost {

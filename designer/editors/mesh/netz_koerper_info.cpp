@@ -11,11 +11,7 @@
 #include <string>
 
 namespace ot {
-namespace {
-
-constexpr int StopIcon = 16;
-
-} // namespace
+namespace {} // namespace
 
 TNetzKoerperInfo::TNetzKoerperInfo(TWindow* parent, TSzene& scene, TNetzKoerper& body)
     : TDialog(parent, scenova::NetzKoerperInfoDialogDef()), Scene(scene), Body(body) {}
@@ -41,14 +37,7 @@ void TNetzKoerperInfo::SetupWindow() {
 
 void TNetzKoerperInfo::Ok() {
     const std::string name = Text(scenova::MeshInfoControl::Name);
-    if (name.empty()) {
-        ShowMessage(this, CommonText::Error, scenova::DialogText::EmptyEntry, StopIcon);
-        return;
-    }
-    if (!IsStorableName(name)) {
-        ShowMessage(this, CommonText::Error, scenova::DialogText::UnstorableName, StopIcon);
-        return;
-    }
+    if (!AcceptTypedName(this, name)) return;
     // Only the bodies are compared (lights and the camera are not); the body may keep its name.
     for (const TKoerper& other : Scene.Bodies)
         if (&other != &Body && other.Name == name) {

@@ -29,7 +29,6 @@ namespace {
 namespace Cmd = scenova::Cmd;
 using namespace scenova::MeshText;
 
-constexpr int StopIcon = 16;
 constexpr int PrismDecimals = 2, MergeDecimals = 2;
 constexpr std::size_t PrismComponents = 3;
 constexpr std::size_t MinPolygonMarks = 3, MinProfileMarks = 2;

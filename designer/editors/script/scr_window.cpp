@@ -18,7 +18,6 @@ namespace {
 
 using namespace scenova;
 
-constexpr int IconExclamation = 48;
 constexpr int HalfCell = TSCRWindow::CellWidth / 2;
 // The largest frame a bar is drawn up to.
 constexpr int LastDrawableFrame = 32767;
@@ -174,7 +173,7 @@ void TSCRWindow::CMSceneMode() {
 }
 
 bool TSCRWindow::AskDiscard() {
-    return ShowMessage(this, ScriptText::DiscardTitle, ScriptText::DiscardScript, IconExclamation) == IdOk;
+    return ShowMessage(this, ScriptText::DiscardTitle, ScriptText::DiscardScript, ExclamationIcon) == IdOk;
 }
 
 bool TSCRWindow::CanClose() {

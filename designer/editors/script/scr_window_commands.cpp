@@ -19,8 +19,6 @@ namespace {
 
 using namespace scenova;
 
-constexpr int IconStop = 16, IconExclamation = 48;
-
 std::string ScriptPattern() { return "*" + LoadString(ScriptText::ScriptExtension); }
 
 } // namespace
@@ -62,7 +60,7 @@ void TSCRWindow::CMOpenScript() {
         SceneRef.ClearAnimation();
         for (auto& [object, animation] : kept) object->Animation = animation.release();
         SceneRef.FrameCount = keptFrames;
-        ShowMessage(this, ScriptText::Error, ScriptText::FileAccess, IconExclamation);
+        ShowMessage(this, ScriptText::Error, ScriptText::FileAccess, ExclamationIcon);
         SceneRef.SetFrame(remembered);
         Invalidate();
         return;
@@ -88,7 +86,7 @@ void TSCRWindow::Save(const std::filesystem::path& name) {
     if (ok)
         Modified = false;
     else
-        ShowMessage(this, ScriptText::Error, ScriptText::WriteError, IconExclamation);
+        ShowMessage(this, ScriptText::Error, ScriptText::WriteError, ExclamationIcon);
     UpdateCaption();
 }
 
@@ -119,7 +117,7 @@ void TSCRWindow::CMFrames() {
     SceneRef.FrameCount = count;
     Modified = true;
     if (count < old) {
-        if (ShowMessage(this, ScriptText::CutOffTitle, ScriptText::CutOff, IconExclamation) != IdOk) {
+        if (ShowMessage(this, ScriptText::CutOffTitle, ScriptText::CutOff, ExclamationIcon) != IdOk) {
             SceneRef.FrameCount = old;
             return;
         }
@@ -157,7 +155,7 @@ void TSCRWindow::NewEvent(TAnimEventKind kind) {
             inserted = true;
             break;
         }
-        ShowMessage(this, ScriptText::Error, ScriptText::Overlap, IconStop);
+        ShowMessage(this, ScriptText::Error, ScriptText::Overlap, StopIcon);
     }
     if (inserted) {
         Invalidate();

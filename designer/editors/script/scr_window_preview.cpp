@@ -18,7 +18,6 @@ namespace {
 
 using namespace scenova;
 
-constexpr int IconStop = 16;
 // The preview records true-colour frames, whatever the display shows.
 constexpr int PreviewBits = 24, PreviewPlanes = 1;
 // The sizes a camera accepts.
@@ -56,7 +55,7 @@ void TSCRWindow::CMPreviewAnimation() {
         if (SizeFits(width, height))
             RunPreview(choice.Start, choice.End, width, height);
         else
-            ShowMessage(this, ScriptText::Error, ScriptText::ResolutionRange, IconStop);
+            ShowMessage(this, ScriptText::Error, ScriptText::ResolutionRange, StopIcon);
     }
     SceneRef.SetFrame(remembered);
     camera.SetResolution(static_cast<std::int16_t>(width), static_cast<std::int16_t>(height));
@@ -90,14 +89,14 @@ void TSCRWindow::RunPreview(int first, int last, int width, int height) {
         }
         popup.ShowFrame(picture);
         if (!recorder.AddFrame(ToRaster(picture))) {
-            ShowMessage(this, ScriptText::Error, ScriptText::AviError, IconStop);
+            ShowMessage(this, ScriptText::Error, ScriptText::AviError, StopIcon);
             failed = true;
             break;
         }
     }
     // The file is complete only once it is closed; a failure there is a failed preview too.
     if (recorder.Close() != TAviResult::Ok && !failed)
-        ShowMessage(this, ScriptText::Error, ScriptText::AviError, IconStop);
+        ShowMessage(this, ScriptText::Error, ScriptText::AviError, StopIcon);
     popup.Destroy();
 }
 

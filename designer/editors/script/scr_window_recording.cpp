@@ -12,8 +12,6 @@ namespace {
 
 using namespace scenova;
 
-constexpr int IconExclamation = 48;
-
 } // namespace
 
 bool TSCRWindow::RecordTranslation(TKoerper& object, const TVektor& offset) {
@@ -32,11 +30,11 @@ bool TSCRWindow::Record(TKoerper& object, TAnimEventKind kind, const TVektor& va
     const int frame = SceneRef.CurrentFrame;
     // At frame 0 an event would end where it starts: there is nothing to animate towards.
     if (frame == 0) {
-        ShowMessage(this, ScriptText::Error, ScriptText::BadFrame, IconExclamation);
+        ShowMessage(this, ScriptText::Error, ScriptText::BadFrame, ExclamationIcon);
         return false;
     }
     if (object.Animation && FrameOccupied(object.Animation->Events(kind), frame)) {
-        ShowMessage(this, ScriptText::OccupiedTitle, ScriptText::Occupied, IconExclamation);
+        ShowMessage(this, ScriptText::OccupiedTitle, ScriptText::Occupied, ExclamationIcon);
         return false;
     }
     FollowScene();

@@ -19,7 +19,6 @@ namespace {
 using namespace scenova::MountainControl;
 namespace Text = scenova::MountainText;
 
-constexpr int ExclamationIcon = 48;
 constexpr int Fields[] = {Subdivisions, SeaLevel, SnowLine, Steepness, Distribution, StartNumber};
 
 // The leading number of the text as "%lf" reads it: blanks, then a decimal number, whatever

@@ -28,7 +28,6 @@ namespace {
 using namespace scenova::NewBodyControl;
 namespace Text = scenova::NewBodyText;
 
-constexpr int StopIcon = 16;
 constexpr int BadInput = 1484; // "Fehlerhafte Eingabe!"
 constexpr std::string_view Unused = " ---";
 

@@ -21,7 +21,6 @@ namespace {
 using namespace scenova::TextBodyControl;
 namespace Text = scenova::TextBodyText;
 
-constexpr int ExclamationIcon = 48;
 constexpr std::string_view NoFaceYet = "-----";
 constexpr std::string_view InitialText = "Text";
 constexpr int DepthDecimals = 2;
