@@ -8,14 +8,11 @@ namespace ot {
 namespace {
 
 constexpr int AmbientArea = 101, BackgroundArea = 102;
-constexpr double Percent = 100.0;
 
-// A component 0..1 as the rounded per-cent the picker shows.
-int Shown(double c) { return static_cast<int>(c * Percent + 0.5); }
-
-void ShowIn(TColorPicker& picker, const TVektor& c) { picker.SetColor(Shown(c.a), Shown(c.b), Shown(c.c)); }
-
-TVektor Stored(const TPercentColor& p) { return {p.R / Percent, p.G / Percent, p.B / Percent}; }
+void ShowIn(TColorPicker& picker, const TVektor& c) {
+    const TPercentColor p = PercentOf(c);
+    picker.SetColor(p.R, p.G, p.B);
+}
 
 } // namespace
 
@@ -30,8 +27,8 @@ void TAmbientDialog::SetupWindow() {
 }
 
 void TAmbientDialog::Ok() {
-    Scene.AmbientColor = Stored(Ambient.GetColor());
-    const TVektor background = Stored(Background.GetColor());
+    Scene.AmbientColor = ColourOf(Ambient.GetColor());
+    const TVektor background = ColourOf(Background.GetColor());
     Scene.World.SetColor(background.a, background.b, background.c);
     EndDialog(IdOk);
 }

@@ -3,8 +3,21 @@
 #include "resources/scenova/scenova_dialogs.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ot {
+
+namespace {
+// The model's full intensity in per cent.
+constexpr double FullPercent = 100.0;
+} // namespace
+
+TPercentColor PercentOf(const TVektor& colour) {
+    auto shown = [](double c) { return static_cast<int>(std::lround(c * FullPercent)); };
+    return {shown(colour.a), shown(colour.b), shown(colour.c)};
+}
+
+TVektor ColourOf(const TPercentColor& p) { return {p.R / FullPercent, p.G / FullPercent, p.B / FullPercent}; }
 namespace {
 
 using scenova::ColorPickerControl;

@@ -4,6 +4,7 @@
 // moves the other two by as much. The picker's area is a table part of the dialog
 // (ColorPickerArea); the picker gives it life.
 
+#include "core/geometry/vektor.h"
 #include "platform/gui/dialog.h"
 
 #include <array>
@@ -22,6 +23,11 @@ struct TPercentColor {
     int R = 0, G = 0, B = 0;
     bool operator==(const TPercentColor&) const = default;
 };
+
+// A colour of the model (components 0..1) as the per-cent values a picker shows, rounded half
+// up, and per-cent values as the model's colour.
+TPercentColor PercentOf(const TVektor& colour);
+TVektor ColourOf(const TPercentColor& percent);
 
 class TColorPicker {
 public:

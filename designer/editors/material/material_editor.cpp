@@ -15,15 +15,7 @@ namespace Texts = scenova::MaterialText;
 constexpr int PickerId = scenova::MaterialControl::Picker;
 constexpr int SpecularRow = 2;
 constexpr int TransparencyRow = 5;
-constexpr double Percent = 100.0;
 constexpr int RefractionDecimals = 2;
-
-// The per-cent value the picker shows for a channel of 0..1: rounded half up.
-int Shown(double c) { return static_cast<int>(c * Percent + 0.5); }
-
-TVektor Stored(const TPercentColor& p) { return {p.R / Percent, p.G / Percent, p.B / Percent}; }
-
-TPercentColor ShownColor(const TVektor& c) { return {Shown(c.a), Shown(c.b), Shown(c.c)}; }
 
 } // namespace
 
@@ -37,7 +29,7 @@ TMaterialEditor::TMaterialEditor(TWindow* parent, TMaterial* target, std::string
                                 {*this, FirstSwatch + 4},
                                 {*this, FirstSwatch + 5}}},
       Picker(*this, PickerId, LoadString(Texts::PickerCaption)), Lib(std::make_unique<TMaterialLibrary>()),
-      LibPath(libraryPath.empty() ? LoadString(Texts::UnnamedLibrary) : libraryPath),
+      LibPath(libraryPath.empty() ? LoadString(Texts::UnnamedLibrary) : std::move(libraryPath)),
       PreviewScene(std::move(previewScene)), Viewer(std::move(viewer)),
       MappingDirectory(std::move(mappingDirectory)) {
     if (Target) Working = *Target;
@@ -105,7 +97,7 @@ void TMaterialEditor::ShowMaterial() {
 }
 
 void TMaterialEditor::ShowPickerColor() {
-    const TPercentColor c = ShownColor(Component(Current).Color);
+    const TPercentColor c = PercentOf(Component(Current).Color);
     Picker.SetColor(c.R, c.G, c.B);
 }
 
@@ -133,8 +125,8 @@ void TMaterialEditor::StorePickerColor(int index) {
     const TPercentColor shown = Picker.GetColor();
     TMaterialComponent& component = Component(index);
     // A colour the user did not move keeps its full precision.
-    if (shown == ShownColor(component.Color)) return;
-    component.Color = Stored(shown);
+    if (shown == PercentOf(component.Color)) return;
+    component.Color = ColourOf(shown);
     Swatches[std::size_t(index)].SetColor(component.Color);
 }
 
@@ -169,7 +161,7 @@ void TMaterialEditor::ShadingChanged() {
 void TMaterialEditor::WMColorChanged(const TColorChangedMsg& m) {
     if (!SetupDone || m.Picker != PickerId || Current < 0) return;
     TMaterialComponent& component = Component(Current);
-    component.Color = Stored(Picker.GetColor());
+    component.Color = ColourOf(Picker.GetColor());
     Swatches[std::size_t(Current)].SetColor(component.Color);
 }
 

@@ -246,6 +246,7 @@ void TNTZWindow::RefreshNetMenu() {
     if (!BodyPtr || !ws || !IsActiveView()) return;
     std::vector<TMenuItemDef> items;
     const int n = NetCount(*BodyPtr);
+    items.reserve(static_cast<std::size_t>(std::min(n, NetMenuEntries)) + 1);
     const std::string name = LoadString(scenova::MeshText::NetName);
     for (int j = 0; j < std::min(n, NetMenuEntries); ++j)
         items.push_back({.Text = name + " &" + std::to_string(j + 1),

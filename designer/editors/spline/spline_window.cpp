@@ -448,7 +448,7 @@ int TSpline2DWindow::SegmentSteps(const TVektor2D& p0, const TVektor2D& c1, cons
     const double cy = 3 * (c1.b - p0.b), by = 3 * (c2.b - c1.b) - cy, ay = p3.b - p0.b - cy - by;
     const int h = std::max({std::abs(Truncate16(bx + 3 * ax)), std::abs(Truncate16(bx)),
                             std::abs(Truncate16(by + 3 * ay)), std::abs(Truncate16(by))});
-    return std::max(1, static_cast<int>(std::sqrt(double(h)) + 0.5));
+    return std::max(1, static_cast<int>(std::lround(std::sqrt(double(h)))));
 }
 
 void TSpline2DWindow::DrawSegment(TSurface& s, const TVektor2D& p0, const TVektor2D& c1, const TVektor2D& c2,

@@ -109,7 +109,7 @@ private:
         const char op = T[Pos++];
         if (Pos < T.size() && (IsDigit(T[Pos]) || T[Pos] == '.')) {
             Number();
-        } else if (Function()) {
+        } else if (Function()) { // NOLINT(bugprone-branch-clone): each test consumes what it matched
         } else if (At('(')) {
             Group();
         } else if (Variable()) {

@@ -45,7 +45,7 @@ TDodekaeder::TDodekaeder(double r, double p) {
     const double y2 = r * std::sqrt((5 - 2 * root5) / 15);
     const double r1 = r * std::sqrt((10 - 2 * root5) / 15);
     const double r2 = r * std::sqrt((10 + 2 * root5) / 15);
-    std::array<TVektor, 4 * RingSize> corners;
+    std::array<TVektor, std::size_t{4} * RingSize> corners;
     for (int k = 0; k < RingSize; ++k) {
         corners[T(k)] = CirclePoint(r1, HalfRingStep + RingStep * k, y1);
         corners[M(k)] = CirclePoint(r2, HalfRingStep + RingStep * k, y2);

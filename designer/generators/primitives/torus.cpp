@@ -23,7 +23,8 @@ TTorus::TTorus(double r1, double r2, int n, int m) {
             }
         }
         auto at = [&grid, n, m](int i, int j) {
-            return grid[static_cast<std::size_t>((i % n) * m + (j % m))];
+            return grid[static_cast<std::size_t>(i % n) * static_cast<std::size_t>(m) +
+                        static_cast<std::size_t>(j % m)];
         };
         for (int i = 0; i < n; ++i)
             for (int j = 0; j < m; ++j) {

@@ -102,10 +102,10 @@ void BuildFront(const TGlyphOutline& glyph, std::vector<TContourPolygon>& contou
             if (hole.empty()) continue;
             if (auto quad = BridgeHole(outer, hole, holes)) {
                 hole.clear();
-                TriangulatePolygonRefs(std::move(*quad), front, {}, true, clockwise);
+                TriangulatePolygonRefs(*quad, front, {}, true, clockwise);
             }
         }
-        TriangulatePolygonRefs(std::move(outer), front, {}, true, clockwise);
+        TriangulatePolygonRefs(outer, front, {}, true, clockwise);
     }
 }
 
