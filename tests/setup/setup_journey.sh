@@ -103,11 +103,18 @@ PY
 "$work/setup-damaged" &
 damaged=$!
 pids+=($damaged)
-w=$(wait_window "HOLMVARD Setup") || fail "no message from the damaged starter"
-sleep 0.3
-import -window "$w" "$work/damaged.png"
-red=$(convert "$work/damaged.png" -fuzz 10% -fill black +opaque "#FF0000" -fill white -opaque "#FF0000" \
-      -format "%[fx:int(mean*w*h)]" info:)
+# The loading box may still be on screen a moment, under the same title: the message is the
+# window that shows the stop sign.
+red=0
+for _ in $(seq 1 50); do
+    w=$(wait_window "HOLMVARD Setup") || fail "no message from the damaged starter"
+    if import -window "$w" "$work/damaged.png" 2>/dev/null; then
+        red=$(convert "$work/damaged.png" -fuzz 10% -fill black +opaque "#FF0000" -fill white -opaque "#FF0000" \
+              -format "%[fx:int(mean*w*h)]" info:)
+        [ "$red" -gt 100 ] && break
+    fi
+    sleep 0.1
+done
 [ "$red" -gt 100 ] || fail "the damaged starter's message shows no stop sign"
 xdotool windowactivate --sync "$w" key Return
 status=0
