@@ -19,7 +19,7 @@ constexpr int RefractionDecimals = 2;
 
 } // namespace
 
-TMaterialEditor::TMaterialEditor(TWindow* parent, TMaterial* target, std::string libraryPath,
+TMaterialEditor::TMaterialEditor(TWindow* parent, TMaterial* target, const std::string& libraryPath,
                                  std::string previewScene, std::string viewer, std::string mappingDirectory)
     : TDialog(parent, scenova::MaterialEditorDialogDef()), ParentWindow(parent),
       Target(target), Swatches{{{*this, FirstSwatch + 0},
@@ -29,7 +29,7 @@ TMaterialEditor::TMaterialEditor(TWindow* parent, TMaterial* target, std::string
                                 {*this, FirstSwatch + 4},
                                 {*this, FirstSwatch + 5}}},
       Picker(*this, PickerId, LoadString(Texts::PickerCaption)), Lib(std::make_unique<TMaterialLibrary>()),
-      LibPath(libraryPath.empty() ? LoadString(Texts::UnnamedLibrary) : std::move(libraryPath)),
+      LibPath(libraryPath.empty() ? LoadString(Texts::UnnamedLibrary) : libraryPath),
       PreviewScene(std::move(previewScene)), Viewer(std::move(viewer)),
       MappingDirectory(std::move(mappingDirectory)) {
     if (Target) Working = *Target;

@@ -35,8 +35,8 @@ public:
 
     // target may be null (nothing is written back). An empty library path stands for the unnamed
     // library; the library is loaded when the dialog is set up.
-    TMaterialEditor(TWindow* parent, TMaterial* target, std::string libraryPath, std::string previewScene,
-                    std::string viewer, std::string mappingDirectory);
+    TMaterialEditor(TWindow* parent, TMaterial* target, const std::string& libraryPath,
+                    std::string previewScene, std::string viewer, std::string mappingDirectory);
 
     void SetupWindow() override;
     // Takes the refraction index, asks before a changed library is dropped, then writes the
