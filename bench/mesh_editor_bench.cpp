@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -181,7 +182,7 @@ int main(int argc, char** argv) {
     Report("delete the marked points", erase);
 
     // The correction of a closed box of about 2 N^2 triangles.
-    const int side = std::max(2, static_cast<int>(n / 2.45 + 0.5));
+    const int side = std::max(2, static_cast<int>(std::lround(n / 2.45)));
     std::vector<double> correct;
     std::size_t boxTriangles = 0;
     for (int run = 0; run < Runs; ++run) {

@@ -242,7 +242,7 @@ TEST_F(LumidracJourney, RendersTheAnimationIntoAnAvi) {
 
     auto video = test::DecodeRgb24(Scenes / "stillleben.avi");
     ASSERT_TRUE(video);
-    const std::size_t frameBytes = 160 * 120 * 3;
+    const std::size_t frameBytes = std::size_t{160} * 120 * 3;
     ASSERT_EQ(video->size(), 10 * frameBytes);
     std::set<std::vector<std::uint8_t>> frames;
     for (std::size_t i = 0; i < 10; ++i)
@@ -315,7 +315,7 @@ TEST_F(LumidracJourney, StopEndsARenderAndClosingWaits) {
     EXPECT_FALSE(J.MenuItemEnabled(w, {"Rendering", "Stop"}));
     auto video = test::DecodeRgb24(Scenes / "stillleben.avi");
     ASSERT_TRUE(video);
-    const std::size_t frames = video->size() / (320 * 240 * 3);
+    const std::size_t frames = video->size() / (std::size_t{320} * 240 * 3);
     EXPECT_GE(frames, 3u) << "the frames finished before the stop stay";
     EXPECT_LT(frames, 10u);
 

@@ -31,7 +31,7 @@ protected:
         Dir = J.TempDir();
     }
     // Makes the viewer's window as the program does and shows it.
-    TPictureWindow& Start(std::vector<std::string> args = {}) {
+    TPictureWindow& Start(const std::vector<std::string>& args = {}) {
         auto& w = StartPixoram(args);
         J.Show(w);
         return w;
@@ -177,7 +177,7 @@ TEST_F(PixoramJourney, ATinyPictureKeepsItsProportions) {
     // The window stays as wide as its menu bar; the height follows the stretched width.
     TPoint client = w.ClientSize();
     EXPECT_GT(client.X, 8);
-    EXPECT_NEAR(client.Y, client.X / 2, 1);
+    EXPECT_NEAR(client.Y, client.X / 2.0, 1);
     w.Destroy();
 }
 

@@ -61,6 +61,7 @@ double Distance(const std::vector<TVektor>& a, const std::vector<TVektor>& b) {
 
 std::vector<TVektor> Cube(TVektor centre, double half) {
     std::vector<TVektor> out;
+    out.reserve(8);
     for (int i = 0; i < 8; ++i)
         out.push_back(centre + TVektor(i & 1 ? half : -half, i & 2 ? half : -half, i & 4 ? half : -half));
     return out;

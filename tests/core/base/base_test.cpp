@@ -47,7 +47,7 @@ TEST(Chain, InsertUnlinkAndSplice) {
     TChain<TNum> other;
     other.EmplaceBack(0, 5);
     chain.Splice(std::move(other));
-    EXPECT_TRUE(other.Empty());
+    EXPECT_TRUE(other.Empty()); // NOLINT(bugprone-use-after-move): a spliced chain is left empty
     EXPECT_EQ(Ids(chain), (std::vector<int>{9, 2, 5}));
     ExpectConsistent(chain);
     auto it = chain.end();

@@ -9,6 +9,7 @@ namespace {
 
 std::vector<std::string> Names(const std::vector<TKoerper*>& v) {
     std::vector<std::string> out;
+    out.reserve(v.size());
     for (auto* k : v) out.push_back(k->Name);
     return out;
 }

@@ -90,8 +90,8 @@ TEST(NetzKoerperRecord, LayoutAndRoundTrip) {
     const std::size_t net0 = 2 + 5 + 98 + 2;
     std::int16_t v = 0, t = 0, k = 0;
     std::memcpy(&v, &bytes[net0], 2);
-    std::memcpy(&t, &bytes[net0 + 2 + 8 * 24], 2);
-    std::memcpy(&k, &bytes[net0 + 2 + 8 * 24 + 2], 2);
+    std::memcpy(&t, &bytes[net0 + 2 + std::size_t{8} * 24], 2);
+    std::memcpy(&k, &bytes[net0 + 2 + std::size_t{8} * 24 + 2], 2);
     EXPECT_EQ(v, 8);
     EXPECT_EQ(t, 12);
     const TDreieck& first = *body->Nets.First()->Triangles().First();
@@ -144,7 +144,7 @@ TEST(NetzKoerperRecord, DamagedRecordsFailCleanly) {
 TEST(NetzKoerperRecord, InvalidFieldsFail) {
     const TBytes good = Record(*Sample());
     const std::size_t net0 = 2 + 5 + 98 + 2;
-    const std::size_t firstTriangle = net0 + 2 + 8 * 24 + 2;
+    const std::size_t firstTriangle = net0 + 2 + std::size_t{8} * 24 + 2;
     auto patched = [&](std::size_t at, const void* value, std::size_t n) {
         TBytes b = good;
         std::memcpy(&b[at], value, n);

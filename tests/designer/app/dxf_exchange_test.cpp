@@ -48,7 +48,7 @@ protected:
         J.Show(*Frame);
     }
     std::filesystem::path Write(const char* name, std::string_view text) {
-        const auto path = Dir / name;
+        auto path = Dir / name;
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
@@ -121,6 +121,7 @@ TEST_F(DxfExchangeTest, TheProgressDialogIsPaintedAsTheDrawingIsRead) {
     // The new bodies come back, the old one does not.
     ASSERT_EQ(added.size(), 2u);
     std::vector<std::string> names;
+    names.reserve(added.size());
     for (TKoerper* body : added) names.push_back(body->Name);
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"DACH 1", "WAND 1"}));

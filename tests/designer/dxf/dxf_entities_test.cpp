@@ -251,8 +251,10 @@ TEST(DxfEntities, PolygonMeshesAndTheirClosures) {
         std::size_t Triangles;
     };
     const TCase cases[] = {
-        {"open", 0, 16, 2 * 9},          {"closed in N", 32, 16, 2 * 12},
-        {"closed in M", 1, 16, 2 * 12},  {"closed both ways, with the corner quad", 33, 16, 2 * 16},
+        {"open", 0, 16, 18},
+        {"closed in N", 32, 16, 24},
+        {"closed in M", 1, 16, 24},
+        {"closed both ways, with the corner quad", 33, 16, 32},
         {"too few vertices", 33, 15, 0},
     };
     for (const TCase& c : cases) {

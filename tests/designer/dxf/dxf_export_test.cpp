@@ -277,7 +277,7 @@ TEST(DxfExport, ALargeNetIsWrittenAsSeveralPolyfaceMeshes) {
     TRecordingReporter reporter;
     std::unique_ptr<TSzene> back;
     ASSERT_TRUE(ImportString(back, text, reporter));
-    EXPECT_EQ(TriangleCount(*back), std::size_t{2 * Side * Side});
+    EXPECT_EQ(TriangleCount(*back), std::size_t{2} * Side * Side);
 }
 
 TEST(DxfExport, FailuresAreReportedAndLeaveTheFileAsItWas) {

@@ -41,7 +41,9 @@ TEST(DxfImport, LinesAreReadWhateverTheirEndingsCaseAndLength) {
     for (const char* name : {"SECTION", "ENTITIES", "ENDSEC", "3DFACE", "EOF"}) {
         std::string low(name);
         for (char& c : low) c = static_cast<char>(std::tolower(c));
-        lower = Replace(lower, std::string("\n") + name + "\n", "\n" + low + "\n");
+        const std::string from = std::string("\n").append(name).append("\n");
+        const std::string to = std::string("\n").append(low).append("\n");
+        lower = Replace(lower, from, to);
     }
     struct TCase {
         const char* Name;

@@ -45,7 +45,7 @@ TViewMapping Mapping(TView view) {
 constexpr TRect Everywhere{-100000, -100000, 100000, 100000};
 
 // A body of one net with one triangle per corner list.
-TNetzKoerper& AddBody(TSzene& scene, std::vector<std::array<TVektor, 3>> triangles) {
+TNetzKoerper& AddBody(TSzene& scene, const std::vector<std::array<TVektor, 3>>& triangles) {
     auto body = std::make_unique<TNetzKoerper>();
     auto net = std::make_unique<TNetz>();
     for (const auto& t : triangles) net->AddTriangle(t[0], t[1], t[2], false);
@@ -57,6 +57,7 @@ TNetzKoerper& AddBody(TSzene& scene, std::vector<std::array<TVektor, 3>> triangl
 
 std::vector<TPoint32> Projected(const TViewMapping& m, const std::array<TVektor, 3>& t) {
     std::vector<TPoint32> p;
+    p.reserve(t.size());
     for (const TVektor& c : t) p.push_back(m.ProjectPoint(c.a, c.b, c.c));
     return p;
 }

@@ -42,7 +42,7 @@ int Ink(const TKooWindow& w, TRect r) {
 }
 
 // Answers the input dialog with a text.
-void Answer(TJourney& j, const char* title, std::string text) {
+void Answer(TJourney& j, const char* title, const std::string& text) {
     j.Expect(title, [text](TDialogDriver& d) {
         d.Fill(111, text);
         d.Click(1);

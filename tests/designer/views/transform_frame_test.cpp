@@ -199,8 +199,8 @@ TEST(TransformFrame, ScalingReleaseHandsFactorsAnchorAndDepthFactor) {
         m.Reference = {5, 6, 7};
         TTransformFrame f;
         // Boxes whose (u, v) is (0..100, 0..50) in the view.
-        f.SetBox(c.View == TView::YZ ? TVektor{0, 0, 0} : TVektor{0, 0, 0},
-                 c.View == TView::YZ ? TVektor{10, 50, 100} : TVektor{100, 50, 10}, false, m);
+        f.SetBox(TVektor{0, 0, 0}, c.View == TView::YZ ? TVektor{10, 50, 100} : TVektor{100, 50, 10}, false,
+                 m);
         f.SetViewPivot(c.View);
         f.Scaling = c.Mode;
         f.ScaleAboutCentre = false;

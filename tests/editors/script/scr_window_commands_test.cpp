@@ -58,7 +58,7 @@ TEST_F(ScriptCommandsTest, ANewEventGoesInAtItsPlaceAndAnOverlapOpensItsDialogAg
     Scene().SetFrame(7);
 
     std::vector<int> framesSeen;
-    auto at = [&](std::function<TAnimEventEditor::TResult(TAnimEvent&)> answer) {
+    auto at = [&](const std::function<TAnimEventEditor::TResult(TAnimEvent&)>& answer) {
         return [&framesSeen, answer](TAnimEvent& e) {
             framesSeen.push_back(e.Start * 100 + e.End);
             return answer(e);

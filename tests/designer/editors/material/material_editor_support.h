@@ -43,7 +43,7 @@ inline std::vector<char> FileBytes(const std::filesystem::path& path) {
 
 // A viewer stand-in: a script that writes each argument it gets on a line of the note file.
 inline std::filesystem::path WriteRecordingViewer(const std::filesystem::path& dir) {
-    const auto script = dir / "viewer.sh";
+    auto script = dir / "viewer.sh";
     std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << (dir / "viewer-args.txt").string()
                           << ".tmp' && mv '" << (dir / "viewer-args.txt").string() << ".tmp' '"
                           << (dir / "viewer-args.txt").string() << "'\n";

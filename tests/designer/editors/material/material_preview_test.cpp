@@ -27,6 +27,7 @@ std::unique_ptr<TNetzKoerper> Strips(const char* name, int nets) {
     auto body = std::make_unique<TNetzKoerper>();
     body->Name = name;
     std::vector<std::unique_ptr<TNetz>> made;
+    made.reserve(static_cast<std::size_t>(nets));
     for (int i = 0; i < nets; ++i) made.push_back(std::make_unique<TNetz>());
     for (int i = 0; i < 3; ++i) {
         const double x0 = StripEdges[i], x1 = StripEdges[i + 1], h = StripHalfHeight;

@@ -118,7 +118,8 @@ TEST(FormulaTest, LongTextsStayWholeThroughTheRewrites) {
     while (sum.size() + 4 <= TFormula::MaxTextLength) sum += "*x^1";
     TFormula f(sum, Xyzw);
     ASSERT_TRUE(f.IsCompiled());
-    EXPECT_DOUBLE_EQ(*f.Evaluate(1.01, 0, 0, 0), std::pow(1.01, double((sum.size() - 1) / 4 + 1)));
+    const std::size_t factors = (sum.size() - 1) / 4 + 1; // "x" and every "*x^1"
+    EXPECT_DOUBLE_EQ(*f.Evaluate(1.01, 0, 0, 0), std::pow(1.01, static_cast<double>(factors)));
 
     std::string signs;
     for (int i = 0; i < 60; ++i) signs += "(-";

@@ -44,8 +44,7 @@ TEST(FunktionsKoerperTest, GridSizeFollowsTheStepsUpToTheLimit) {
     struct {
         int Nu, Nv;
         std::size_t Vertices, Triangles;
-    } const cases[] = {
-        {300, 5, 250 * 6, 2 * 249 * 5}, {1, 1, 4, 2}, {0, -3, 4, 2}, {249, 249, 62500, 124002}};
+    } const cases[] = {{300, 5, 1500, 2490}, {1, 1, 4, 2}, {0, -3, 4, 2}, {249, 249, 62500, 124002}};
     TFormula zero("0", HeightNames);
     for (const auto& c : cases) {
         TFunktionsKoerper body(-1, 1, -1, 1, c.Nu, c.Nv, 1, TFunctionKind::HeightField, {&zero});
@@ -112,7 +111,7 @@ TEST(FunktionsKoerperTest, SphericalPointsLieAtTheRadiusWithThePolesOnY) {
     EXPECT_NEAR(points.front().b, -20, 1e-9);
     EXPECT_NEAR(points.back().b, 20, 1e-9);
     // Longitude 0 lies on +z, a quarter turn on +x.
-    EXPECT_NEAR(points[5 * 21].c, 20, 1e-9);
+    EXPECT_NEAR(points[std::size_t{5} * 21].c, 20, 1e-9);
     EXPECT_NEAR(points[5 * 21 + 5].a, 20, 1e-9);
 }
 
@@ -125,7 +124,7 @@ TEST(FunktionsKoerperTest, TubeRowsAroundAHelixStayInStep) {
     TFunktionsKoerper body(0, 10, 0, geom::TwoPi, Nu, Nv, 1, TFunctionKind::Tube, {&f, &x, &y, &z});
     const auto points = GridOrder(body);
     const double chord = 2 * 2 * std::sin(geom::TwoPi / Nv / 2);
-    auto at = [&](int i, int j) { return points[std::size_t(j * (Nu + 1) + i)]; };
+    auto at = [&](int i, int j) { return points[std::size_t(j) * (Nu + 1) + std::size_t(i)]; };
     for (int i = 0; i <= Nu; ++i) {
         for (int j = 0; j < Nv; ++j)
             EXPECT_NEAR((at(i, j + 1) - at(i, j)).Length(), chord, 1e-6) << i << ", " << j;

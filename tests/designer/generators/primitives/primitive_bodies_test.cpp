@@ -109,12 +109,12 @@ TEST(Torus, GridRunsAroundZInBuildOrder) {
     };
     for (int i = 0; i < N; ++i)
         for (int j = 0; j < M; ++j) {
-            const TVektor& p = v[static_cast<std::size_t>(i * M + j)]->Position;
+            const TVektor& p = v[static_cast<std::size_t>(i) * M + static_cast<std::size_t>(j)]->Position;
             EXPECT_NEAR((p - expected(i, j)).Length(), 0, Tol) << i << ", " << j;
         }
     // The first quad of the list, and the last one, which wraps around in both directions.
     auto vertex = [&v](int i, int j) -> const TPunkt* {
-        return v[static_cast<std::size_t>((i % N) * M + (j % M))];
+        return v[static_cast<std::size_t>(i % N) * M + static_cast<std::size_t>(j % M)];
     };
     const std::vector<TDreieck*> t = net.Triangles().Nodes();
     auto corners = [](const TDreieck* d) { return std::array{d->Corner(0), d->Corner(1), d->Corner(2)}; };

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <utility>
 
 #include <QApplication>
 #include <QDialog>
@@ -62,7 +63,7 @@ protected:
                                       std::function<void(TDialogDriver&, TTextKoerperDialog&)> answer) {
         TTextKoerperDialog dialog(nullptr, Profile);
         // The font dialog comes first, over the dialog.
-        J.Expect(std::string(FontDialogTitle), fontAnswer);
+        J.Expect(std::string(FontDialogTitle), std::move(fontAnswer));
         J.Expect("Textkörper", [&](TDialogDriver& d) { answer(d, dialog); });
         Result = dialog.Execute();
         EXPECT_TRUE(J.AllExpectationsMet());
@@ -121,7 +122,7 @@ TEST_F(TextDialogTest, OkBuildsTheTextTheEditHoldsAndKeepsTheSettings) {
     EXPECT_EQ(ini.Get(Section, "LastFontPrecision", ""), "3");
     EXPECT_EQ(ini.Get(Section, "LastFontDepth", ""), "-5.00");
     const std::string font = ini.Get(Section, "LastFontData", "");
-    EXPECT_EQ(font.rfind("-", 0), 0u) << font << ": the em height of the chosen font";
+    EXPECT_EQ(font.rfind('-', 0), 0u) << font << ": the em height of the chosen font";
     // The built-in black Arial, as the face that stands in for it offers it.
     EXPECT_NE(font.find(",700,Liberation Sans"), std::string::npos) << font;
 
