@@ -43,13 +43,28 @@ wait_window() {
     return 1
 }
 
+# Waits until a visible window with the title belongs to another process than the one given
+# (the installation program's windows, not the starter's loading box of the same title).
+wait_window_not_of() {
+    for _ in $(seq 1 600); do
+        for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+            if [ "$(xdotool getwindowpid "$w" 2>/dev/null)" != "$2" ]; then
+                echo "$w"
+                return 0
+            fi
+        done
+        sleep 0.05
+    done
+    return 1
+}
+
 target="$work/Mein Ziel"
 mkdir "$target"
 cd "$work/elsewhere"
 "$build/setup/setup" &
 starter=$!
 pids+=($starter)
-w=$(wait_window "HOLMVARD Setup") || fail "the installation program's window did not come"
+w=$(wait_window_not_of "HOLMVARD Setup" "$starter") || fail "the installation program's window did not come"
 [ -n "$(ls -A "$work/tmp")" ] || fail "no unpacked program while the installation runs"
 
 # A second starter ends at once.
@@ -60,10 +75,16 @@ start=$(date +%s%N)
 xdotool windowactivate --sync "$w" key ctrl+a
 xdotool type --delay 5 "$target"
 xdotool key Return
+# The report comes once the last desktop entry is written; a slow build takes a while to copy.
+entries="$target/share/applications"
+for _ in $(seq 1 600); do
+    [ "$(ls "$entries" 2>/dev/null | wc -l)" -ge 3 ] && break
+    sleep 0.1
+done
 sleep 0.5
 w=$(wait_window "HOLMVARD Setup") || fail "no report of the installation"
 xdotool windowactivate --sync "$w" key Return
-for _ in $(seq 1 200); do kill -0 "$starter" 2>/dev/null || break; sleep 0.05; done
+for _ in $(seq 1 400); do kill -0 "$starter" 2>/dev/null || break; sleep 0.05; done
 kill -0 "$starter" 2>/dev/null && fail "the starter did not end"
 wait "$starter" || fail "the starter ended with an error"
 [ -z "$(ls -A "$work/tmp")" ] || fail "the unpacked program was left in $work/tmp"
@@ -80,8 +101,8 @@ grep -qF "Exec=\"$target/bin/scenova\"" "$target/share/applications/orvalis-tavo
 "$build/setup/setup" &
 starter=$!
 pids+=($starter)
-wait_window "HOLMVARD Setup" >/dev/null || fail "the installation program's window did not come again"
-installer=$(pgrep -P "$starter" | head -1)
+wait_window_not_of "HOLMVARD Setup" "$starter" >/dev/null || fail "the installation program's window did not come again"
+installer=$(pgrep -P "$starter" | head -1 || true)
 [ -n "$installer" ] || fail "the installation program is no child of the starter"
 kill -KILL "$installer"
 for _ in $(seq 1 100); do kill -0 "$starter" 2>/dev/null || break; sleep 0.05; done
