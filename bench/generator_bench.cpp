@@ -9,8 +9,7 @@
 #include "designer/generators/text/glyph_flattening.h"
 #include "designer/generators/text/raw_text.h"
 #include "designer/generators/text/text_koerper.h"
-
-#include <QGuiApplication>
+#include "platform/gui/application.h"
 
 #include <algorithm>
 #include <chrono>
@@ -65,7 +64,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
+    ot::TApplication app(argc, argv, "generator-bench");
 
     const ot::TGlyphFont font({.Height = 60, .Weight = 900, .Face = "Arial"});
     std::string line;

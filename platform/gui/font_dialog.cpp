@@ -15,7 +15,7 @@ constexpr double PixelsPerPoint = 96.0 / 72.0;
 
 } // namespace
 
-std::optional<TFontSpec> RunFontDialog(TWindow* owner, const TFontSpec& initial) {
+std::optional<TFontRequest> RunFontDialog(TWindow* owner, const TFontRequest& initial) {
     QWidget* parent = owner && OuterWidget(*owner) ? OuterWidget(*owner)->window() : nullptr;
     QFontDialog dialog(parent);
     dialog.setOption(QFontDialog::DontUseNativeDialog, true);
@@ -32,13 +32,13 @@ std::optional<TFontSpec> RunFontDialog(TWindow* owner, const TFontSpec& initial)
     dialog.setCurrentFont(font);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QFont chosen = dialog.selectedFont();
-    TFontSpec spec = initial;
-    spec.Face = FromQt(chosen.family());
-    spec.Weight = chosen.weight();
-    spec.Italic = chosen.italic();
+    TFontRequest wanted = initial;
+    wanted.Face = FromQt(chosen.family());
+    wanted.Weight = chosen.weight();
+    wanted.Italic = chosen.italic();
     const double points = chosen.pointSizeF() > 0 ? chosen.pointSizeF() : chosen.pixelSize() / PixelsPerPoint;
-    spec.Height = -std::max(1, static_cast<int>(std::lround(points * PixelsPerPoint)));
-    return spec;
+    wanted.Height = -std::max(1, static_cast<int>(std::lround(points * PixelsPerPoint)));
+    return wanted;
 }
 
 } // namespace ot

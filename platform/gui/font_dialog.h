@@ -14,6 +14,6 @@ class TWindow;
 inline constexpr std::string_view FontDialogTitle = "Schriftart";
 
 // The chosen font, its height negative (the em height in pixels), or null when the user cancelled.
-std::optional<TFontSpec> RunFontDialog(TWindow* owner, const TFontSpec& initial);
+std::optional<TFontRequest> RunFontDialog(TWindow* owner, const TFontRequest& initial);
 
 } // namespace ot

@@ -118,21 +118,21 @@ std::vector<TContourPieces> ContoursOf(const QPainterPath& path) {
     return contours;
 }
 
-// The font of the spec and its raw outlines, the em scaled so that a positive height is the
+// The font that a font record names and its raw outlines, the em scaled so that a positive height is the
 // height of the cell.
 struct TScaledFont {
     QFont Font;
     QRawFont Raw;
 };
 
-TScaledFont ScaledFont(const TFontSpec& spec) {
+TScaledFont ScaledFont(const TFontRequest& wanted) {
     TScaledFont f;
-    f.Font = QFont(ToQt(spec.Face));
+    f.Font = QFont(ToQt(wanted.Face));
     f.Font.setHintingPreference(QFont::PreferNoHinting);
     f.Font.setStyleStrategy(QFont::StyleStrategy(QFont::ForceOutline | QFont::PreferQuality));
-    f.Font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.Weight, 100, 900)));
-    f.Font.setItalic(spec.Italic);
-    const int height = spec.Height == 0 ? TFontSpec{}.Height : spec.Height;
+    f.Font.setWeight(static_cast<QFont::Weight>(std::clamp(wanted.Weight, 100, 900)));
+    f.Font.setItalic(wanted.Italic);
+    const int height = wanted.Height == 0 ? TFontRequest{}.Height : wanted.Height;
     f.Font.setPixelSize(std::abs(height));
     f.Raw = QRawFont::fromFont(f.Font);
     if (!f.Raw.isValid()) f.Raw = QRawFont::fromFont(QFont());
@@ -152,7 +152,9 @@ struct TGlyphFont::Impl {
     QRawFont Raw;
 };
 
-TGlyphFont::TGlyphFont(const TFontSpec& spec) : P(std::make_unique<Impl>()) { P->Raw = ScaledFont(spec).Raw; }
+TGlyphFont::TGlyphFont(const TFontRequest& wanted) : P(std::make_unique<Impl>()) {
+    P->Raw = ScaledFont(wanted).Raw;
+}
 
 TGlyphFont::~TGlyphFont() = default;
 
@@ -185,15 +187,16 @@ TGlyphShape TGlyphFont::Glyph(char32_t character) const {
     return shape;
 }
 
-TPoint FontTextExtent(const TFontSpec& spec, std::string_view utf8) {
-    const QFontMetrics metrics(ScaledFont(spec).Font);
+TPoint FontTextExtent(const TFontRequest& wanted, std::string_view utf8) {
+    const QFontMetrics metrics(ScaledFont(wanted).Font);
     return {metrics.horizontalAdvance(ToQt(utf8)), metrics.height()};
 }
 
-void DrawFontText(TSurface& surface, TPoint p, const TFontSpec& spec, std::string_view utf8, TColor color) {
+void DrawFontText(TSurface& surface, TPoint p, const TFontRequest& wanted, std::string_view utf8,
+                  TColor color) {
     QPainter* painter = surface.Internal().Painter;
     if (!painter) return;
-    const QFont font = ScaledFont(spec).Font;
+    const QFont font = ScaledFont(wanted).Font;
     painter->save();
     painter->setFont(font);
     painter->setPen(QColor(color.R, color.G, color.B));

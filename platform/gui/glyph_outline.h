@@ -14,7 +14,7 @@
 namespace ot {
 
 // A font as the user chooses it.
-struct TFontSpec {
+struct TFontRequest {
     // Positive: the cell height (ascent plus descent) in pixels; negative: the em height.
     int Height = 60;
     // The average character width in pixels; 0 keeps the face's own proportions.
@@ -55,8 +55,8 @@ struct TGlyphShape {
 
 class TGlyphFont {
 public:
-    // A height of 0 is taken as the default height of TFontSpec.
-    explicit TGlyphFont(const TFontSpec& spec);
+    // A height of 0 is taken as the default height of TFontRequest.
+    explicit TGlyphFont(const TFontRequest& wanted);
     ~TGlyphFont();
     TGlyphFont(const TGlyphFont&) = delete;
     TGlyphFont& operator=(const TGlyphFont&) = delete;
@@ -73,8 +73,9 @@ private:
 };
 
 // The text drawn in the font: its width and the font's line height in pixels.
-TPoint FontTextExtent(const TFontSpec& spec, std::string_view utf8);
+TPoint FontTextExtent(const TFontRequest& wanted, std::string_view utf8);
 // Draws the text in the font and colour with the top of its line at p, over what is there.
-void DrawFontText(TSurface& surface, TPoint p, const TFontSpec& spec, std::string_view utf8, TColor color);
+void DrawFontText(TSurface& surface, TPoint p, const TFontRequest& wanted, std::string_view utf8,
+                  TColor color);
 
 } // namespace ot

@@ -19,7 +19,7 @@ namespace ot::pixoram {
 namespace {
 
 using test::MakeBmp;
-using test::TBmpSpec;
+using test::TBmpShape;
 using test::TDialogDriver;
 using test::TJourney;
 using test::WriteFile;
@@ -36,9 +36,9 @@ protected:
         J.Show(w);
         return w;
     }
-    std::filesystem::path Bitmap(const char* name, const TBmpSpec& spec) {
+    std::filesystem::path Bitmap(const char* name, const TBmpShape& wanted) {
         auto path = Dir / name;
-        WriteFile(path, MakeBmp(spec));
+        WriteFile(path, MakeBmp(wanted));
         return path;
     }
     TJourney J;
@@ -53,34 +53,34 @@ std::string Lower(std::string s) {
 }
 
 // Every pixel of the window shows the picture's pixel, the same way up, not inverted.
-void ExpectShows(TJourney& j, TPictureWindow& w, const TBmpSpec& spec) {
+void ExpectShows(TJourney& j, TPictureWindow& w, const TBmpShape& wanted) {
     QImage shot = j.Grab(w);
-    ASSERT_EQ(shot.width(), spec.Width);
-    ASSERT_EQ(shot.height(), spec.Height);
-    for (int y = 0; y < spec.Height; ++y)
-        for (int x = 0; x < spec.Width; ++x) {
+    ASSERT_EQ(shot.width(), wanted.Width);
+    ASSERT_EQ(shot.height(), wanted.Height);
+    for (int y = 0; y < wanted.Height; ++y)
+        for (int x = 0; x < wanted.Width; ++x) {
             std::uint32_t want =
-                spec.BitCount <= 8 ? spec.PaletteColor(int(spec.Pixel(x, y))) : spec.Pixel(x, y);
+                wanted.BitCount <= 8 ? wanted.PaletteColor(int(wanted.Pixel(x, y))) : wanted.Pixel(x, y);
             ASSERT_EQ(shot.pixel(x, y) & 0xFFFFFF, want) << x << "," << y;
         }
 }
 
 TEST_F(PixoramJourney, StartedWithAFileItShowsItAndFitsTheWindow) {
     for (std::uint16_t bits : {4, 8, 24}) {
-        TBmpSpec spec;
-        spec.Width = 320;
-        spec.Height = 200;
-        spec.BitCount = bits;
+        TBmpShape wanted;
+        wanted.Width = 320;
+        wanted.Height = 200;
+        wanted.BitCount = bits;
         if (bits <= 8)
-            spec.Pixel = [bits](int x, int y) { return std::uint32_t(x / 20 + y / 25) % (1u << bits); };
-        auto path = Bitmap("Bild.BMP", spec);
+            wanted.Pixel = [bits](int x, int y) { return std::uint32_t(x / 20 + y / 25) % (1u << bits); };
+        auto path = Bitmap("Bild.BMP", wanted);
         auto& w = Start({path.string()});
         const std::string kb = std::to_string((320u * bits + 31) / 32 * 4 * 200 / 1024);
         EXPECT_EQ(w.Title(), "Pixoram - " + Lower(path.string()) + " [320 x 200 x " + std::to_string(bits) +
                                  " / " + kb + "KB]");
         EXPECT_EQ(w.ClientSize(), (TPoint{320, 200}));
         EXPECT_TRUE(J.MenuItemEnabled(w, {"Optionen", "Originalgröße wiederherstellen"}));
-        ExpectShows(J, w, spec);
+        ExpectShows(J, w, wanted);
         w.Destroy();
         J.Settle();
     }
@@ -91,16 +91,16 @@ TEST_F(PixoramJourney, OpenedByTypingAPathAfterAltMnemonics) {
     EXPECT_EQ(w.Title(), "Pixoram");
     EXPECT_EQ(w.ClientSize(), (TPoint{640, 480})) << "an empty viewer is not a sliver";
     EXPECT_FALSE(J.MenuItemEnabled(w, {"Optionen", "Originalgröße wiederherstellen"}));
-    TBmpSpec spec;
-    spec.Width = 200;
-    spec.Height = 120;
-    auto path = Bitmap("zwei.bmp", spec);
+    TBmpShape wanted;
+    wanted.Width = 200;
+    wanted.Height = 120;
+    auto path = Bitmap("zwei.bmp", wanted);
     J.Expect("Datei öffnen", [&](TDialogDriver& d) { d.TypePath(path); });
     J.MenuByKeys(w, "df"); // Alt+D "&Datei", f "Ö&ffnen..."
     EXPECT_TRUE(J.AllExpectationsMet());
     EXPECT_EQ(w.Title(), "Pixoram - " + Lower(path.string()) + " [200 x 120 x 24 / 70KB]");
     EXPECT_TRUE(J.MenuItemEnabled(w, {"Optionen", "Originalgröße wiederherstellen"}));
-    ExpectShows(J, w, spec);
+    ExpectShows(J, w, wanted);
 
     // Cancelling the dialog leaves picture and title alone.
     J.Expect("Datei öffnen", [](TDialogDriver& d) { d.Escape(); });
@@ -116,18 +116,18 @@ TEST_F(PixoramJourney, OpenedByTypingAPathAfterAltMnemonics) {
 }
 
 TEST_F(PixoramJourney, DamagedFilesAreReportedOnce) {
-    TBmpSpec spec;
-    auto good = Bitmap("gut.bmp", spec);
-    auto bytes = MakeBmp(spec);
+    TBmpShape wanted;
+    auto good = Bitmap("gut.bmp", wanted);
+    auto bytes = MakeBmp(wanted);
     bytes.resize(bytes.size() - 5);
     auto shortFile = Dir / "kurz.bmp";
     WriteFile(shortFile, bytes);
-    TBmpSpec rle;
+    TBmpShape rle;
     rle.BitCount = 8;
     rle.Compression = 1;
     rle.ImageSize = 4;
     auto compressed = Bitmap("rle.bmp", rle);
-    TBmpSpec core;
+    TBmpShape core;
     core.CoreHeader = true;
     auto os2 = Bitmap("os2.bmp", core);
 
@@ -170,10 +170,10 @@ TEST_F(PixoramJourney, DamagedFilesAreReportedOnce) {
 }
 
 TEST_F(PixoramJourney, ATinyPictureKeepsItsProportions) {
-    TBmpSpec spec;
-    spec.Width = 8;
-    spec.Height = 4;
-    auto& w = Start({Bitmap("klein.bmp", spec).string()});
+    TBmpShape wanted;
+    wanted.Width = 8;
+    wanted.Height = 4;
+    auto& w = Start({Bitmap("klein.bmp", wanted).string()});
     // The window stays as wide as its menu bar; the height follows the stretched width.
     TPoint client = w.ClientSize();
     EXPECT_GT(client.X, 8);

@@ -18,7 +18,7 @@ void WriteFile(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-struct TBmpSpec {
+struct TBmpShape {
     int Width = 3, Height = 2, Bits = 24;
     bool FileHeader = true;
     bool Core = false;         // 12-byte header, three-byte colour entries
@@ -29,7 +29,7 @@ struct TBmpSpec {
 
 // A BMP file whose pixel (x, y) (y = 0 the bottom row) is byte (x + 1) * 16 + y in every
 // component (24 bits), or palette index x + 2 y (8 bits) with entry i = (i, 255 - i, 3 i).
-std::vector<std::uint8_t> MakeBmp(const TBmpSpec& s) {
+std::vector<std::uint8_t> MakeBmp(const TBmpShape& s) {
     TBinaryWriter dib;
     if (s.Core) {
         dib << std::uint32_t{12} << static_cast<std::uint16_t>(s.Width)
@@ -68,7 +68,7 @@ TEST(ReadDibFile, ReadsFileHeadersBareBitmapsAndCoreHeaders) {
     TTestDir dir;
     struct TCase {
         const char* Name;
-        TBmpSpec Spec;
+        TBmpShape Shape;
         std::uint32_t ExpectedColors;
     } cases[] = {
         {"true colour", {3, 2, 24, true, false, 0, 0, 0}, 0},
@@ -81,22 +81,22 @@ TEST(ReadDibFile, ReadsFileHeadersBareBitmapsAndCoreHeaders) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         auto path = dir.Path / "in.bmp";
-        WriteFile(path, MakeBmp(c.Spec));
+        WriteFile(path, MakeBmp(c.Shape));
         auto dib = ReadDibFile(path);
         ASSERT_TRUE(dib);
         EXPECT_EQ(dib->Header.Size, 40u);
-        EXPECT_EQ(dib->Header.Width, c.Spec.Width);
-        EXPECT_EQ(dib->Header.Height, c.Spec.Height);
-        EXPECT_EQ(dib->Header.BitCount, c.Spec.Bits);
+        EXPECT_EQ(dib->Header.Width, c.Shape.Width);
+        EXPECT_EQ(dib->Header.Height, c.Shape.Height);
+        EXPECT_EQ(dib->Header.BitCount, c.Shape.Bits);
         EXPECT_EQ(dib->Header.ClrUsed, c.ExpectedColors);
         ASSERT_EQ(dib->Colors.size(), c.ExpectedColors);
         if (c.ExpectedColors > 0) { // widened to four bytes for the core header
             EXPECT_EQ(dib->Colors[7], (TRgbQuad{21, 248, 7, 0}));
         }
-        const std::uint32_t row = DibRowBytes(c.Spec.Width, c.Spec.Bits);
-        EXPECT_EQ(dib->Header.SizeImage, row * c.Spec.Height);
-        ASSERT_EQ(dib->Bits.size(), row * c.Spec.Height);
-        if (c.Spec.Bits == 24) {
+        const std::uint32_t row = DibRowBytes(c.Shape.Width, c.Shape.Bits);
+        EXPECT_EQ(dib->Header.SizeImage, row * c.Shape.Height);
+        ASSERT_EQ(dib->Bits.size(), row * c.Shape.Height);
+        if (c.Shape.Bits == 24) {
             EXPECT_EQ(dib->Bits[3 * 2 + row], 3 * 16 + 1); // pixel (2, 1)
         } else {
             EXPECT_EQ(dib->Bits[4 + row], 4 + 2);

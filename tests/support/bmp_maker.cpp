@@ -16,7 +16,7 @@ void Put32(std::vector<std::uint8_t>& b, std::uint32_t v) {
 
 } // namespace
 
-std::vector<std::uint8_t> MakeBmp(const TBmpSpec& s) {
+std::vector<std::uint8_t> MakeBmp(const TBmpShape& s) {
     const int colors = s.BitCount <= 8 ? (s.ColorsUsed ? int(s.ColorsUsed) : 1 << s.BitCount) : 0;
     const std::uint32_t stride = (std::uint32_t(s.Width) * s.BitCount + 31) / 32 * 4;
     std::vector<std::uint8_t> bits;

@@ -8,7 +8,7 @@
 
 namespace ot::test {
 
-struct TBmpSpec {
+struct TBmpShape {
     std::int32_t Width = 4;
     std::int32_t Height = 3;
     std::uint16_t BitCount = 24;
@@ -27,7 +27,7 @@ struct TBmpSpec {
     };
 };
 
-std::vector<std::uint8_t> MakeBmp(const TBmpSpec& spec);
+std::vector<std::uint8_t> MakeBmp(const TBmpShape& wanted);
 void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 
 } // namespace ot::test

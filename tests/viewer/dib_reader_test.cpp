@@ -8,9 +8,9 @@ namespace ot::pixoram {
 namespace {
 
 using test::MakeBmp;
-using test::TBmpSpec;
+using test::TBmpShape;
 
-std::variant<TDibPicture, TDibError> Read(const TBmpSpec& spec) { return ReadDib(MakeBmp(spec)); }
+std::variant<TDibPicture, TDibError> Read(const TBmpShape& wanted) { return ReadDib(MakeBmp(wanted)); }
 
 TDibError ErrorOf(const std::variant<TDibPicture, TDibError>& r) {
     return std::holds_alternative<TDibError>(r) ? std::get<TDibError>(r) : TDibError{};
@@ -18,12 +18,13 @@ TDibError ErrorOf(const std::variant<TDibPicture, TDibError>& r) {
 
 TEST(ReadDib, EveryUncompressedDepthGivesItsPixelsTopRowFirst) {
     for (std::uint16_t bits : {1, 4, 8, 24, 32}) {
-        TBmpSpec spec;
-        spec.Width = 13; // rows padded differently for every depth
-        spec.Height = 5;
-        spec.BitCount = bits;
-        if (bits <= 8) spec.Pixel = [bits](int x, int y) { return std::uint32_t(x + 3 * y) % (1u << bits); };
-        auto result = Read(spec);
+        TBmpShape wanted;
+        wanted.Width = 13; // rows padded differently for every depth
+        wanted.Height = 5;
+        wanted.BitCount = bits;
+        if (bits <= 8)
+            wanted.Pixel = [bits](int x, int y) { return std::uint32_t(x + 3 * y) % (1u << bits); };
+        auto result = Read(wanted);
         ASSERT_TRUE(std::holds_alternative<TDibPicture>(result)) << bits;
         const auto& pic = std::get<TDibPicture>(result);
         EXPECT_EQ(pic.Info.Width, 13);
@@ -32,7 +33,8 @@ TEST(ReadDib, EveryUncompressedDepthGivesItsPixelsTopRowFirst) {
         EXPECT_EQ(pic.Info.ImageSize, (13u * bits + 31) / 32 * 4 * 5) << "computed when the header gives 0";
         for (int y = 0; y < 5; ++y)
             for (int x = 0; x < 13; ++x) {
-                std::uint32_t want = bits <= 8 ? spec.PaletteColor(int(spec.Pixel(x, y))) : spec.Pixel(x, y);
+                std::uint32_t want =
+                    bits <= 8 ? wanted.PaletteColor(int(wanted.Pixel(x, y))) : wanted.Pixel(x, y);
                 ASSERT_EQ(pic.Pixels[std::size_t(y * 13 + x)], want) << bits << " bits at " << x << "," << y;
             }
     }
@@ -41,23 +43,23 @@ TEST(ReadDib, EveryUncompressedDepthGivesItsPixelsTopRowFirst) {
 TEST(ReadDib, FormsTheViewerRefuses) {
     struct TCase {
         const char* What;
-        std::function<void(TBmpSpec&)> Change;
+        std::function<void(TBmpShape&)> Change;
         TDibError Expected;
     };
     const TCase cases[] = {
-        {"a core header behind the file header", [](TBmpSpec& s) { s.CoreHeader = true; },
+        {"a core header behind the file header", [](TBmpShape& s) { s.CoreHeader = true; },
          TDibError::NotWindows30},
-        {"a packed DIB without file header", [](TBmpSpec& s) { s.FileHeader = false; },
+        {"a packed DIB without file header", [](TBmpShape& s) { s.FileHeader = false; },
          TDibError::NotWindows30},
-        {"run-length compression", [](TBmpSpec& s) { s.Compression = 1, s.ImageSize = 12; },
+        {"run-length compression", [](TBmpShape& s) { s.Compression = 1, s.ImageSize = 12; },
          TDibError::Compressed},
-        {"a depth that does not exist", [](TBmpSpec& s) { s.BitCount = 7; }, TDibError::CannotLoad},
-        {"no width", [](TBmpSpec& s) { s.Width = 0; }, TDibError::CannotLoad},
+        {"a depth that does not exist", [](TBmpShape& s) { s.BitCount = 7; }, TDibError::CannotLoad},
+        {"no width", [](TBmpShape& s) { s.Width = 0; }, TDibError::CannotLoad},
     };
     for (const auto& c : cases) {
-        TBmpSpec spec;
-        c.Change(spec);
-        EXPECT_EQ(ErrorOf(Read(spec)), c.Expected) << c.What;
+        TBmpShape wanted;
+        c.Change(wanted);
+        EXPECT_EQ(ErrorOf(Read(wanted)), c.Expected) << c.What;
     }
 }
 
@@ -65,9 +67,9 @@ TEST(ReadDib, FormsTheViewerRefuses) {
 // read; none of them may wrap around in 16 or 32 bits.
 TEST(ReadDib, HeaderSizesAreCheckedAgainstTheFileLength) {
     auto patched = [](std::size_t offset, std::uint32_t value, std::uint16_t bits = 24) {
-        TBmpSpec spec;
-        spec.BitCount = bits;
-        auto file = MakeBmp(spec);
+        TBmpShape wanted;
+        wanted.BitCount = bits;
+        auto file = MakeBmp(wanted);
         for (int i = 0; i < 4; ++i) file[offset + std::size_t(i)] = std::uint8_t(value >> (8 * i));
         return ReadDib(file);
     };
@@ -82,7 +84,7 @@ TEST(ReadDib, HeaderSizesAreCheckedAgainstTheFileLength) {
     EXPECT_EQ(ErrorOf(patched(BitsOffset, 0xFFFFFFF0)), TDibError::CannotLoad);
 
     // Wide rows are fine when the file holds them: 2800 pixels of 24 bits is beyond 16-bit rows.
-    TBmpSpec wide;
+    TBmpShape wide;
     wide.Width = 2800;
     wide.Height = 2;
     auto result = Read(wide);
@@ -91,10 +93,10 @@ TEST(ReadDib, HeaderSizesAreCheckedAgainstTheFileLength) {
 }
 
 TEST(ReadDib, ACutOrChangedFileFailsCleanlyOrLoads) {
-    TBmpSpec spec;
-    spec.BitCount = 8;
-    spec.Width = 5;
-    const auto file = MakeBmp(spec);
+    TBmpShape wanted;
+    wanted.BitCount = 8;
+    wanted.Width = 5;
+    const auto file = MakeBmp(wanted);
     for (std::size_t n = 0; n < file.size(); ++n) {
         auto r = ReadDib(std::span(file.data(), n));
         ASSERT_TRUE(std::holds_alternative<TDibError>(r)) << "cut at " << n;
@@ -114,17 +116,17 @@ TEST(ReadDib, ACutOrChangedFileFailsCleanlyOrLoads) {
 }
 
 TEST(ReadDib, TopDownRowsStayInOrder) {
-    TBmpSpec spec;
-    auto file = MakeBmp(spec);
+    TBmpShape wanted;
+    auto file = MakeBmp(wanted);
     auto bottomUp = std::get<TDibPicture>(ReadDib(file));
     // The same bits marked top-down: the first row of the file is now the top row.
-    std::int32_t negative = -spec.Height;
+    std::int32_t negative = -wanted.Height;
     for (int i = 0; i < 4; ++i) file[22 + std::size_t(i)] = std::uint8_t(std::uint32_t(negative) >> (8 * i));
     auto topDown = std::get<TDibPicture>(ReadDib(file));
-    EXPECT_EQ(topDown.Info.Height, spec.Height);
-    for (int x = 0; x < spec.Width; ++x)
+    EXPECT_EQ(topDown.Info.Height, wanted.Height);
+    for (int x = 0; x < wanted.Width; ++x)
         EXPECT_EQ(topDown.Pixels[std::size_t(x)],
-                  bottomUp.Pixels[std::size_t((spec.Height - 1) * spec.Width + x)]);
+                  bottomUp.Pixels[std::size_t((wanted.Height - 1) * wanted.Width + x)]);
 }
 
 TEST(PictureTitle, PathInLowerCaseAndTheSizes) {

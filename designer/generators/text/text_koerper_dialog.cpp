@@ -79,8 +79,8 @@ std::string TTextKoerperDialog::BoundFaceName(std::string_view face) {
     return std::string(face.substr(0, i));
 }
 
-TFontSpec TTextKoerperDialog::InitialFont(std::string_view data) {
-    TFontSpec font;
+TFontRequest TTextKoerperDialog::InitialFont(std::string_view data) {
+    TFontRequest font;
     font.Height = BuiltInHeight;
     font.Width = 0;
     font.Weight = BuiltInWeight;

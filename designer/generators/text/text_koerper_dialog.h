@@ -41,10 +41,10 @@ public:
     void ChooseTextFont();
 
     // The built-in font of the first font dialog, as far as LastFontData replaces it.
-    static TFontSpec InitialFont(std::string_view lastFontData);
+    static TFontRequest InitialFont(std::string_view lastFontData);
     static std::string BoundFaceName(std::string_view face);
 
-    const TFontSpec* PreviewFont() const override { return FontChosen ? &Font : nullptr; }
+    const TFontRequest* PreviewFont() const override { return FontChosen ? &Font : nullptr; }
     std::string PreviewText() const override;
     int Precision() const { return PrecisionValue; }
     double Depth() const { return DepthValue; }
@@ -59,7 +59,7 @@ private:
     bool SetupDone = false;
     bool FontChosen = false;
     bool FontInitialised = false;
-    TFontSpec Font;
+    TFontRequest Font;
     TNumberSlider PrecisionSlider;
     int PrecisionValue = DefaultPrecision;
     double DepthValue = DefaultDepth; // as a single-precision "%f" reads it

@@ -14,7 +14,7 @@ TVorschauWindow::TVorschauWindow(TWindow* dialog, const TSource& source)
 
 void TVorschauWindow::Paint(TSurface& surface) {
     surface.Clear(Background);
-    const TFontSpec* font = Source.PreviewFont();
+    const TFontRequest* font = Source.PreviewFont();
     if (!font) return;
     const std::string text = Source.PreviewText();
     const TPoint extent = FontTextExtent(*font, text);

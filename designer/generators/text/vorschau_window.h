@@ -9,7 +9,7 @@
 
 namespace ot {
 
-struct TFontSpec;
+struct TFontRequest;
 
 class TVorschauWindow : public TWindow {
 public:
@@ -17,7 +17,7 @@ public:
     struct TSource {
         virtual ~TSource() = default;
         // Null until a font has been chosen; nothing is drawn before.
-        virtual const TFontSpec* PreviewFont() const = 0;
+        virtual const TFontRequest* PreviewFont() const = 0;
         virtual std::string PreviewText() const = 0;
     };
 

@@ -89,7 +89,7 @@ TEST(NetzKoerperRepair, RepeatedAndCollinearTriangles) {
     EXPECT_EQ(left, (std::vector<TVektor>{{0, 1, 0}, {0, 0, 0}, {1, 0, 0}, {9, 9, 9}}));
 }
 
-// The merge as specified: sort by x, then every vertex absorbs the later ones inside its x band
+// The plain merge, pair by pair: sort by x, then every vertex absorbs the later ones inside its x band
 // that agree in y and z, and their corners become it.
 void ReferenceMerge(TNetz& net, double tolerance) {
     auto& vertices = net.EditVertices();

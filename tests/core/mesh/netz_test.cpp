@@ -25,7 +25,7 @@ bool Near(const TVektor& p, const TVektor& q) {
     return std::fabs(p.a - q.a) <= 1e-5 && std::fabs(p.b - q.b) <= 1e-5 && std::fabs(p.c - q.c) <= 1e-5;
 }
 
-// The vertex search as specified: walk from the head, a later match replaces an earlier one,
+// The plain vertex search: walk from the head, a later match replaces an earlier one,
 // the walk ends once every corner has a vertex.
 std::array<const TPunkt*, 3> WalkFind(const TNetz& net, const std::array<TVektor, 3>& p) {
     std::array<const TPunkt*, 3> found{};
@@ -78,7 +78,7 @@ TEST(Netz, ListOrderAndSharing) {
     EXPECT_EQ(net.Vertices().First()->Position, TVektor(0, 0, 3));
 }
 
-// The hashed vertex search must find exactly the vertex of the specified walk, also with
+// The hashed vertex search must find exactly the vertex of the plain walk, also with
 // several coinciding vertices per corner, after edits of the list and for odd coordinates.
 TEST(Netz, SharingFindsTheVertexOfTheListWalk) {
     std::mt19937 rng(7);

@@ -53,9 +53,9 @@ TEST(FunktionsKoerperTest, GridSizeFollowsTheStepsUpToTheLimit) {
     }
 }
 
-// One quad: the vertices newest first, the two triangles in their specified corner order (seen
+// One quad: the vertices newest first, the two triangles in their fixed corner order (seen
 // from above, a height field's triangles turn clockwise).
-TEST(FunktionsKoerperTest, OneQuadHasItsVerticesAndTrianglesInTheSpecifiedOrder) {
+TEST(FunktionsKoerperTest, OneQuadHasItsVerticesAndTrianglesInTheirFixedOrder) {
     auto body = HeightField("0", 0, 1, 1, 1);
     const TNetz& net = OnlyNet(*body);
     std::vector<TVektor> vertices;

@@ -182,7 +182,7 @@ TEST(TextKoerperDialog, StoredFontNeedsAllFourFieldsAndItsFaceIsBounded) {
         {"50,0,400,Größe Größe Größe Größe Größe Größe", 50, 400, "Größe Größe Größe Größe Größe G"},
     };
     for (const TCase& c : cases) {
-        const TFontSpec f = TTextKoerperDialog::InitialFont(c.Stored);
+        const TFontRequest f = TTextKoerperDialog::InitialFont(c.Stored);
         EXPECT_EQ(f.Height, c.Height) << c.Stored;
         EXPECT_EQ(f.Weight, c.Weight) << c.Stored;
         EXPECT_EQ(f.Face, c.Face) << c.Stored;
@@ -193,7 +193,7 @@ TEST(TextKoerperDialog, StoredFontNeedsAllFourFieldsAndItsFaceIsBounded) {
         for (char changed : {'\0', ',', 'x', '\xFF'}) {
             std::string damaged = stored.substr(0, n);
             if (n < stored.size() && changed != '\0') damaged += changed + stored.substr(n + 1);
-            const TFontSpec f = TTextKoerperDialog::InitialFont(damaged);
+            const TFontRequest f = TTextKoerperDialog::InitialFont(damaged);
             EXPECT_LE(f.Face.size(), 2 * TTextKoerperDialog::MaxFaceChars) << damaged;
             EXPECT_FALSE(f.Face.empty()) << damaged;
         }
