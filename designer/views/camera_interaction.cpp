@@ -100,9 +100,7 @@ void TCameraInteraction::LButtonDown(const TMouseEvent& e) {
     Snapshot->Assign(Camera());
     PressPoint = MousePoint = p;
     PassOn = false;
-    // No rubber band while a point is dragged.
-    Window.EnableRubberBand(false, false);
-    Window.CaptureMouse();
+    BeginPointDrag(Window);
 }
 
 void TCameraInteraction::MouseMove(const TMouseEvent& e) {
@@ -167,8 +165,7 @@ void TCameraInteraction::LButtonUp(const TMouseEvent& e) {
     Dragging = TCameraDrag::None;
     PassOn = drag == TCameraDrag::None;
     if (PassOn) return;
-    Window.ReleaseMouse();
-    Window.EnableRubberBand(true, true);
+    EndPointDrag(Window);
     const TView view = Window.View();
     const TVektor2D p = Window.ScreenToWorld(e.Pos);
     TWorkspace* ws = Window.Workspace();

@@ -113,9 +113,7 @@ void TLightInteraction::LButtonDown(const TMouseEvent& e) {
     if (!Ghost) Ghost = std::make_unique<TLichtquelle>();
     CopyLightState(Light(), *Ghost);
     PassOn = false;
-    // No rubber band while a point is dragged.
-    Window.EnableRubberBand(false, false);
-    Window.CaptureMouse();
+    BeginPointDrag(Window);
 }
 
 void TLightInteraction::MouseMove(const TMouseEvent& e) {
@@ -175,8 +173,7 @@ void TLightInteraction::LButtonUp(const TMouseEvent& e) {
     Dragging = TLightDrag::None;
     PassOn = drag == TLightDrag::None;
     if (PassOn) return;
-    Window.ReleaseMouse();
-    Window.EnableRubberBand(true, true);
+    EndPointDrag(Window);
     const TView view = Window.View();
     const TVektor2D p = Window.ScreenToWorld(e.Pos);
     TWorkspace* ws = Window.Workspace();

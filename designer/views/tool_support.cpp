@@ -21,6 +21,16 @@ TVektor AimTurnAngles(TView view, const TVektor& oldAim, const TVektor& newAim) 
     return view == TView::XY ? TVektor{0, 0, a} : view == TView::YZ ? TVektor{-a, 0, 0} : TVektor{0, -a, 0};
 }
 
+void BeginPointDrag(TKooWindow& window) {
+    window.EnableRubberBand(false, false);
+    window.CaptureMouse();
+}
+
+void EndPointDrag(TKooWindow& window) {
+    window.ReleaseMouse();
+    window.EnableRubberBand(true, true);
+}
+
 void DrawPositionMark(TSurface& surface, TPoint s) {
     surface.Ellipse({s.X - MarkRadius, s.Y - MarkRadius, s.X + MarkRadius + 1, s.Y + MarkRadius + 1});
     surface.Line({s.X - CrossArm, s.Y}, {s.X + CrossArm + 1, s.Y});

@@ -25,6 +25,10 @@ void MarkEdited(const TKooWindow& window);
 TVektor AimTurnAngles(TView view, const TVektor& oldAim, const TVektor& newAim);
 // The mark of a light's or the camera's position: a circle with a small cross.
 void DrawPositionMark(TSurface& surface, TPoint centre);
+// A light's or the camera's point taken by the mouse: no rubber band meanwhile, and the mouse
+// stays with the window until the point is let go.
+void BeginPointDrag(TKooWindow& window);
+void EndPointDrag(TKooWindow& window);
 // Tells this window and the others that the descendants taken along by a moved object change.
 void AnnounceDescendantsChanging(TKooWindow& window, const TKoerper& object);
 
