@@ -1,6 +1,7 @@
 // render-bench SCENE.szn OUT.bmp: loads the scene and renders it through the render job at the
 // camera's resolution with the settings of WIN.INI (writing none back), then prints how long
-// each phase took. Exit 0, or 1 with a message.
+// each phase took, the teardown after the picture is written (the job and the scene let go)
+// among them. Exit 0, or 1 with a message.
 
 #include "core/scene/szene.h"
 #include "core/settings/render_settings.h"
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace {
@@ -52,31 +54,36 @@ int main(int argc, char** argv) {
     }
 
     TConsoleHost host;
-    ot::TRenderJob job(&host, *scene, settings, false, true, argv[2], settings.MappingbitmapsPfad);
-    if (!job.Prepare()) {
+    auto job = std::make_unique<ot::TRenderJob>(&host, *scene, settings, false, true, argv[2],
+                                                settings.MappingbitmapsPfad);
+    if (!job->Prepare()) {
         std::fprintf(stderr, "render-bench: the render could not be prepared\n");
         return 1;
     }
     std::size_t triangles = 0, cells = 0, references = 0;
-    if (const ot::TOctree* tree = job.Octree()) {
+    if (const ot::TOctree* tree = job->Octree()) {
         triangles = tree->Mesh().Size();
         cells = tree->AllCells().size();
         for (const ot::TOctreeCell& c : tree->AllCells()) {
             references += c.RefCount();
         }
     }
-    job.Start();
-    auto result = job.Render();
-    auto finished = Clock::now();
+    job->Start();
+    auto result = job->Render();
     if (!result.Done) {
         std::fprintf(stderr, "render-bench: the render did not complete\n");
         return 1;
     }
-    const auto& t = job.PhaseTimes();
+    const ot::TRenderJob::TPhaseTimes t = job->PhaseTimes();
+    auto written = Clock::now();
+    job.reset();
+    scene.reset();
+    auto finished = Clock::now();
     std::printf("%s: %d x %d, %zu triangles, %zu octree cells, %zu references\n", argv[1],
                 settings.ResolutionX, settings.ResolutionY, triangles, cells, references);
-    std::printf("load %.3f s, bodies %.3f s, octree %.3f s, pixels %.3f s, output %.3f s, total %.3f s\n",
+    std::printf("load %.3f s, bodies %.3f s, octree %.3f s, pixels %.3f s, output %.3f s, teardown %.3f s, "
+                "total %.3f s\n",
                 Seconds(loaded - started), t.Bodies.count(), t.Octree.count(), t.Pixels.count(),
-                t.Output.count(), Seconds(finished - started));
+                t.Output.count(), Seconds(finished - written), Seconds(finished - started));
     return 0;
 }
