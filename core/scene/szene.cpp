@@ -18,17 +18,21 @@ constexpr int MaxNameNumber = 32767;
 constexpr const char* RefractionFallback = "1.0";
 constexpr int RefractionDecimals = 6;
 
-// The longest start of a UTF-8 text that takes at most `bytes` bytes in the file.
+// The longest start of a UTF-8 text that takes at most `bytes` bytes in the file; it ends before
+// the first character the file cannot hold. Every character the file holds takes one byte there,
+// so one pass over the characters that fit finds it, however long the text.
 std::string FitToFile(std::string_view text, std::size_t bytes) {
-    std::string out(text);
-    while (!out.empty()) {
-        auto length = Cp1252Length(out);
-        if (length && *length <= bytes) break;
-        out.pop_back();
-        while (!out.empty() && (static_cast<unsigned char>(out.back()) & 0xC0) == 0x80) out.pop_back();
-        if (!out.empty() && static_cast<unsigned char>(out.back()) >= 0xC0) out.pop_back();
+    std::size_t end = 0;
+    for (std::size_t characters = 0; characters < bytes && end < text.size(); ++characters) {
+        const auto lead = static_cast<unsigned char>(text[end]);
+        const std::size_t length = lead < 0x80             ? 1
+                                   : (lead & 0xE0) == 0xC0 ? 2
+                                   : (lead & 0xF0) == 0xE0 ? 3
+                                                           : 4;
+        if (!Utf8ToCp1252(text.substr(end, length))) break;
+        end += length;
     }
-    return out;
+    return std::string(text.substr(0, end));
 }
 
 } // namespace

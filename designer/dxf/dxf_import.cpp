@@ -52,6 +52,7 @@ bool IsUtf8(std::string_view s) {
 std::string BodyName(std::string_view bytes) {
     const std::string text = IsUtf8(bytes) ? std::string(bytes) : Cp1252ToUtf8(bytes);
     std::string name;
+    name.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t length = Utf8SequenceLength(std::string_view(text).substr(i));
         const std::string_view character = std::string_view(text).substr(i, length);
@@ -66,13 +67,21 @@ std::string BodyName(std::string_view bytes) {
     return name;
 }
 
-std::string Formatted(const TDxfText& text, std::string_view argument) {
+// The status text with the argument in place of its "%s", cut to what the progress dialog holds.
+std::string StatusText(const TDxfText& text, std::string_view argument) {
     const std::string_view pattern = text.Text;
     const std::size_t at = pattern.find("%s");
-    if (at == std::string_view::npos) return std::string(pattern);
     std::string s(pattern.substr(0, at));
-    s += argument;
-    s += pattern.substr(at + 2);
+    if (at != std::string_view::npos) {
+        s += argument;
+        s += pattern.substr(at + 2);
+    }
+    std::size_t characters = 0, end = 0;
+    for (; end < s.size(); ++end) {
+        const bool lead = (static_cast<unsigned char>(s[end]) & 0xC0) != 0x80;
+        if (lead && characters++ == TDxfReporter::MaxStatusCharacters) break;
+    }
+    s.resize(end);
     return s;
 }
 
@@ -443,7 +452,7 @@ void TDxfImport::Finish(std::unique_ptr<TSzene>& scene) {
     LayerByName.clear();
 
     for (auto& body : bodies) {
-        Reporter.SetStatusText(Formatted(dxf_text::CheckingConsistency, body->Name));
+        Reporter.SetStatusText(StatusText(dxf_text::CheckingConsistency, body->Name));
         body->CheckConsistency();
     }
     ShowStatus(dxf_text::SwappingAxes);

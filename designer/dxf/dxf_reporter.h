@@ -5,6 +5,7 @@
 #include "core/scene/user_prompt.h"
 #include "designer/dxf/dxf_texts.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -12,6 +13,9 @@ namespace ot {
 
 class TDxfReporter {
 public:
+    // A status text has at most this many characters, as the progress dialog holds.
+    static constexpr std::size_t MaxStatusCharacters = 256;
+
     virtual ~TDxfReporter() = default;
     // The status line of the progress dialog.
     virtual void SetStatusText(std::string_view text) = 0;

@@ -72,13 +72,22 @@ TEST(DxfImport, LinesAreReadWhateverTheirEndingsCaseAndLength) {
         EXPECT_EQ(TriangleCount(*scene), 2u);
         EXPECT_NE(BodyNamed(*scene, "WAND 1"), nullptr);
     }
-    // A long layer name arrives whole, as far as a body's name can hold it.
-    const std::string name(300, 'N');
-    TRecordingReporter reporter;
-    std::unique_ptr<TSzene> scene;
-    ASSERT_TRUE(ImportString(scene, Drawing(Face(name, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}})), reporter));
-    EXPECT_TRUE(scene->Bodies.First()->Name.starts_with(std::string(240, 'N')));
-    EXPECT_TRUE(scene->Bodies.First()->Name.ends_with(" 1"));
+    // A long layer name arrives as far as a body's name can hold it, beside its number, and the
+    // progress dialog is shown no more of it than it holds.
+    for (std::size_t length : {std::size_t{300}, std::size_t{300'000}}) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(length - 1, 'N') + "\xC3\xBC";
+        TRecordingReporter reporter;
+        std::unique_ptr<TSzene> scene;
+        ASSERT_TRUE(ImportString(scene, Drawing(Face(name, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}})), reporter));
+        EXPECT_EQ(scene->Bodies.First()->Name, std::string(249, 'N') + " 1");
+        const std::string prefix = "Prüfe Konsistenz von ";
+        auto checking = std::find_if(reporter.Status.begin(), reporter.Status.end(),
+                                     [&](const std::string& s) { return s.starts_with(prefix); });
+        ASSERT_NE(checking, reporter.Status.end());
+        // The prefix has 21 characters.
+        EXPECT_EQ(*checking, prefix + std::string(TDxfReporter::MaxStatusCharacters - 21, 'N'));
+    }
 }
 
 TEST(DxfImport, FailuresAreReportedAndLeaveTheSceneAsItWas) {
