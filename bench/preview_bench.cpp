@@ -41,8 +41,8 @@ int main(int argc, char** argv) {
         {"bounding boxes", ot::TDisplayMode::BoundingBoxes},
         {"painter white", ot::TDisplayMode::PainterWhite},
         {"painter shaded", ot::TDisplayMode::PainterShaded}};
-    std::printf("%s: %d x %d window, camera %d x %d\n", argv[1], width, height, scene->Camera.Width(),
-                scene->Camera.Height());
+    const ot::TKamera::TResolution size = scene->Camera.GetResolution();
+    std::printf("%s: %d x %d window, camera %d x %d\n", argv[1], width, height, size.Width, size.Height);
     for (const auto& [name, mode] : modes) {
         double best = 1e9;
         for (int run = 0; run < Runs; ++run) {

@@ -46,10 +46,11 @@ int main(int argc, char** argv) {
 
     ot::TRenderSettings settings(ot::TWinIni::DefaultPath());
     settings.SetWriteBack(false);
-    if (!settings.SetResolutionX(scene->Camera.Width()) || !settings.SetResolutionY(scene->Camera.Height())) {
+    const ot::TKamera::TResolution size = scene->Camera.GetResolution();
+    if (!settings.SetResolutionX(size.Width) || !settings.SetResolutionY(size.Height)) {
         std::fprintf(stderr,
                      "render-bench: the camera's resolution %d x %d lies outside 2 x 2 .. 800 x 600\n",
-                     scene->Camera.Width(), scene->Camera.Height());
+                     size.Width, size.Height);
         return 1;
     }
 

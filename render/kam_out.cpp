@@ -89,8 +89,8 @@ void TKamOut::SetScene(TSzene* scene) {
 
 void TKamOut::SetupFromCamera() {
     if (!Camera) return;
-    Width = Camera->Width();
-    Height = Camera->Height();
+    Width = Camera->GetResolution().Width;
+    Height = Camera->GetResolution().Height;
     PlaneCentre = Camera->GetPosition() + Camera->ViewPlaneCentre;
     ClipXMin = -Width / 2.0;
     ClipXMax = Width / 2.0 + 0.5;

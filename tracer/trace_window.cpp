@@ -104,8 +104,8 @@ bool TTraceWindow::LoadScene(const fs::path& path) {
     EnableCommand(Cmd::Stop, false);
     RefreshPreview();
     // A camera size the renderer cannot make stays out of the settings.
-    RenderSettings->SetResolutionX(OwnScene->Camera.Width());
-    RenderSettings->SetResolutionY(OwnScene->Camera.Height());
+    RenderSettings->SetResolutionX(OwnScene->Camera.GetResolution().Width);
+    RenderSettings->SetResolutionY(OwnScene->Camera.GetResolution().Height);
     return true;
 }
 

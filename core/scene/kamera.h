@@ -59,8 +59,11 @@ public:
     double GetFocalLength() const;
     void SetFocalLength(double f);
 
-    std::int16_t Width() const { return ImageWidth; }
-    std::int16_t Height() const { return ImageHeight; }
+    // The image size in pixels.
+    struct TResolution {
+        std::int16_t Width, Height;
+    };
+    TResolution GetResolution() const { return {ImageWidth, ImageHeight}; }
     // False, and nothing changes, outside 2x2 .. 800x600.
     bool SetResolution(std::int16_t width, std::int16_t height);
     // The same, telling the user when the resolution is refused.

@@ -91,7 +91,7 @@ TMainWindowParts DesignerParts() {
         // The first two bodies marked in the active scene window are preset.
         TKoerper* marked[2] = {nullptr, nullptr};
         if (auto* view = dynamic_cast<TSZNWindow*>(active)) {
-            const auto& bodies = view->Marks().Bodies();
+            const auto& bodies = view->Marks().Iterate();
             for (std::size_t i = 0; i < 2 && i < bodies.size(); ++i) marked[i] = bodies[i];
         }
         TWindowPrompt prompt(&main);

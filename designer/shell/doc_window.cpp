@@ -9,7 +9,7 @@ TDocWindow::TDocWindow(TWindow* parent, std::string_view title, bool broadcast, 
     : TWindow(parent, title, style), Broadcast(broadcast), Space(workspace) {
     On(doc_cmd::Redraw, &TDocWindow::CMRedraw);
     for (TDisplayMode mode : DisplayModes)
-        OnCommand(doc_cmd::Of(mode), [this, mode] { SelectDisplayMode(mode); });
+        OnCommand(doc_cmd::Of(mode), [this, mode] { CMDisplayShaded(mode); });
 }
 
 void TDocWindow::SetupWindow() { CheckDisplayModeMenu(); }
@@ -34,7 +34,7 @@ void TDocWindow::CheckDisplayModeMenu() {
     menu->CheckCommand(doc_cmd::Of(Mode), true);
 }
 
-void TDocWindow::SelectDisplayMode(TDisplayMode mode) {
+void TDocWindow::CMDisplayShaded(TDisplayMode mode) {
     Mode = mode;
     CheckDisplayModeMenu();
     Invalidate();

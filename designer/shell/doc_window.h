@@ -69,7 +69,9 @@ protected:
     TWindow* MenuWindow() const;
 
 private:
-    void SelectDisplayMode(TDisplayMode mode);
+    // CMDisplayShaded and its twins CMDisplayWhite, CMDisplayFull, CMDisplayThird and
+    // CMDisplayBox in one: the window takes the command's mode, marks it and repaints.
+    void CMDisplayShaded(TDisplayMode mode);
     void CMRedraw() { Invalidate(); }
 
     bool Broadcast;

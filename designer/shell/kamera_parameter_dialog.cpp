@@ -33,8 +33,8 @@ void TKameraParameterDialog::SetupWindow() {
     const std::array<double, 6> values{p.a, p.b, p.c, r.a, r.b, r.c};
     for (int i = 0; i < 6; ++i) SetText(PositionX + i, Coordinate(values[std::size_t(i)]));
     SetText(FocalLength, std::to_string(static_cast<int>(Camera.GetFocalLength() + Rounding)));
-    SetText(ResolutionWidth, std::to_string(Camera.Width()));
-    SetText(ResolutionHeight, std::to_string(Camera.Height()));
+    SetText(ResolutionWidth, std::to_string(Camera.GetResolution().Width));
+    SetText(ResolutionHeight, std::to_string(Camera.GetResolution().Height));
 }
 
 void TKameraParameterDialog::Ok() {

@@ -55,7 +55,7 @@ TMainWindow::TMainWindow(std::string_view title, TDesignerSettings& settings, st
     On(Cmd::OpenCameraWindow, &TMainWindow::CMOpenCameraWindow);
     for (TCommandId mode :
          {Cmd::DisplayShaded, Cmd::DisplayWhite, Cmd::DisplayFull, Cmd::DisplayThird, Cmd::DisplayBox})
-        OnCommand(mode, [this, mode] { CMDisplayMode(mode); });
+        OnCommand(mode, [this, mode] { CMDisplayShaded(mode); });
     On(Cmd::MarkStandard, &TMainWindow::CMMarkStandard);
     On(Cmd::MarkPivot, &TMainWindow::CMMarkPivot);
     On(Cmd::ChooseBody, &TMainWindow::CMChooseBody);
@@ -117,7 +117,7 @@ void TMainWindow::SetWindowMode(int mode) {
         return;
     }
     CurrentMode = mode;
-    SetMenu(*menu);
+    SetFrameMenu(*menu);
     if (Bar) {
         TSpeedBar* old = Bar;
         Bar = nullptr;
@@ -138,6 +138,8 @@ void TMainWindow::SetWindowMode(int mode) {
     GrayMissingParts();
     CheckMarkingModeMenu();
 }
+
+void TMainWindow::SetFrameMenu(const TMenuDef& menu) { SetMenu(menu); }
 
 void TMainWindow::GrayMissingParts() {
     auto gray = [this](bool missing, TCommandId id) {
@@ -473,7 +475,7 @@ void TMainWindow::CMAnimationMode() {
     ScriptWin = Parts.ScriptWindow(*this, *SceneObject);
 }
 
-void TMainWindow::CMDisplayMode(TCommandId mode) {
+void TMainWindow::CMDisplayShaded(TCommandId mode) {
     TWindow* child = ActiveChild();
     if (!child) return;
     if (auto* doc = dynamic_cast<TDocWindow*>(child))

@@ -153,7 +153,9 @@ private:
     void CMAmbientLight();
     void CMCameraParameters();
     void CMOpenCameraWindow();
-    void CMDisplayMode(TCommandId mode);
+    // CMDisplayShaded and its twins CMDisplayWhite, CMDisplayFull, CMDisplayThird and
+    // CMDisplayBox in one: the command is the mode the active document window takes.
+    void CMDisplayShaded(TCommandId mode);
     void CMMarkStandard();
     void CMMarkPivot();
     void CMChooseBody();
@@ -169,6 +171,8 @@ private:
     // Writes the scene under the file name (".szn" added when it has no extension).
     void SaveUnderFileName();
     // Greys the commands whose window or dialog no part provides.
+    // The menu of a window mode replaces the frame's.
+    void SetFrameMenu(const TMenuDef& menu);
     void GrayMissingParts();
     void SetMarkingMode(TMarkierungsweise mode);
 

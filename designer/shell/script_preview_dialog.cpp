@@ -24,8 +24,8 @@ void TScriptPreviewDialog::SetupWindow() {
     SetTitle(Caption);
     StartSlider.SetValue(First);
     EndSlider.SetValue(Last);
-    SetText(WidthEdit, std::to_string(Scene.Camera.Width()));
-    SetText(HeightEdit, std::to_string(Scene.Camera.Height()));
+    SetText(WidthEdit, std::to_string(Scene.Camera.GetResolution().Width));
+    SetText(HeightEdit, std::to_string(Scene.Camera.GetResolution().Height));
 }
 
 void TScriptPreviewDialog::Ok() {

@@ -87,8 +87,11 @@ void TStatusLine::Paint(TSurface& s) {
     s.SetClip({sep + SeparatorGap, 0, width, Height});
     s.Text({sep + SeparatorGap, TextTop}, MenuHelpOn ? MenuHelpText : HintText);
     // The coordinate fields end 7 pixels left of the next one's end: x, y, z from left to right.
-    const int right = sep - SeparatorGap;
     s.SetClip({0, 0, sep - SeparatorWidth / 2, Height});
+    DrawCoordinates(s, sep - SeparatorGap, field);
+}
+
+void TStatusLine::DrawCoordinates(TSurface& s, int right, int field) const {
     if (!Override.empty()) {
         s.SetClip({right - field, 0, right, Height});
         s.Text({right, TextTop}, Override, TTextAlign::Right);

@@ -37,6 +37,9 @@ public:
 
 private:
     void DrawBackground(TSurface& surface, TRect r);
+    // The three coordinate fields, or the text shown in their place, right-aligned so that the
+    // last field ends at the right edge.
+    void DrawCoordinates(TSurface& surface, int right, int field) const;
 
     std::string HintText;
     std::string MenuHelpText = "Menu active";

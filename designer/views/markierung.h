@@ -33,7 +33,7 @@ public:
     bool Refresh();
 
     // The marked bodies, most recently marked first.
-    const std::vector<TKoerper*>& Bodies() const { return Marked; }
+    const std::vector<TKoerper*>& Iterate() const { return Marked; }
     TKoerper* First() const { return Marked.empty() ? nullptr : Marked.front(); }
     // The union of the marked bodies' boxes (minimum, maximum); zero when nothing is marked.
     std::pair<TVektor, TVektor> Box() const;

@@ -556,7 +556,7 @@ void TSZNWindow::CmHierarchy() {
 
 void TSZNWindow::CmEdit() {
     if (InAnimationMode() || !Marking.HasMarks()) return;
-    const std::vector<TKoerper*> marked = Marking.Bodies();
+    const std::vector<TKoerper*> marked = Marking.Iterate();
     for (TKoerper* body : marked)
         if (auto* mesh = dynamic_cast<TNetzKoerper*>(body); mesh && Workspace())
             Workspace()->OpenMeshEditor(*mesh);
@@ -570,7 +570,7 @@ void TSZNWindow::CmDelete() {
     if (ShowMessage(this, ViewText::Attention, ViewText::DeleteBodies, QuestionIcon) == IdCancel) return;
     // No window keeps a mark on a body that is about to go.
     BroadcastToOthers(TClearMarkingMsg{});
-    const std::vector<TKoerper*> marked = Marking.Bodies();
+    const std::vector<TKoerper*> marked = Marking.Iterate();
     Marking.Clear();
     for (TKoerper* body : marked) {
         AboutToChange(body, true);

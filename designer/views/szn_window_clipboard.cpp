@@ -33,7 +33,7 @@ void TSZNWindow::CmCut() {
         clipboard.Clear();
         // The other windows drop their marks before the bodies go.
         BroadcastToOthers(TClearMarkingMsg{});
-        const std::vector<TKoerper*> marked = Marking.Bodies();
+        const std::vector<TKoerper*> marked = Marking.Iterate();
         Marking.Clear();
         for (TKoerper* body : marked) {
             clipboard.Append(CopyOf(*body));
@@ -53,7 +53,7 @@ void TSZNWindow::CmCopy() {
     TWaitCursor wait;
     TKoerperListe& clipboard = BodyClipboard();
     clipboard.Clear();
-    for (TKoerper* body : Marking.Bodies()) clipboard.Append(CopyOf(*body));
+    for (TKoerper* body : Marking.Iterate()) clipboard.Append(CopyOf(*body));
     UpdateClipboardCommands();
 }
 

@@ -115,7 +115,7 @@ void TSZNWindow::CmMove() {
     if (!numbers) return;
     const TVektor d{(*numbers)[0], (*numbers)[1], (*numbers)[2]};
     const bool animation = InAnimationMode();
-    for (TKoerper* body : std::vector<TKoerper*>(Marking.Bodies())) {
+    for (TKoerper* body : std::vector<TKoerper*>(Marking.Iterate())) {
         TWaitCursor wait;
         BeforeChange(*body, TSpan::BodyOnly);
         if (!animation) body->TranslateSelf(d.a, d.b, d.c);
@@ -134,12 +134,12 @@ void TSZNWindow::CmRotate() {
     const auto numbers = AskNumbers(ViewText::RotateTitle, ViewText::RotatePrompt, RotatePreset, 1);
     if (!numbers) return;
     TVektor pivot;
-    for (TKoerper* body : Marking.Bodies()) pivot += BoxCentre(*body);
-    pivot /= static_cast<double>(Marking.Bodies().size());
+    for (TKoerper* body : Marking.Iterate()) pivot += BoxCentre(*body);
+    pivot /= static_cast<double>(Marking.Iterate().size());
     // The left view turns as the frame does there, so that a turn and its event agree.
     const TVektor r = ViewRotation(View(), (*numbers)[0] * DegreesToRadians);
     const bool animation = InAnimationMode();
-    for (TKoerper* body : std::vector<TKoerper*>(Marking.Bodies())) {
+    for (TKoerper* body : std::vector<TKoerper*>(Marking.Iterate())) {
         TWaitCursor wait;
         BeforeChange(*body, TSpan::BodyOnly);
         if (!animation) body->RotateSelfAbout(r.a, r.b, r.c, pivot);
@@ -166,7 +166,7 @@ void TSZNWindow::CmScale() {
     const TVektor c = (lo + hi) / 2.0;
     const bool animation = InAnimationMode();
     const bool children = PivotMode();
-    for (TKoerper* body : std::vector<TKoerper*>(Marking.Bodies())) {
+    for (TKoerper* body : std::vector<TKoerper*>(Marking.Iterate())) {
         TWaitCursor wait;
         const TVektor b = BoxCentre(*body);
         BeforeChange(*body, HookSpan());
@@ -191,7 +191,7 @@ void TSZNWindow::CmScale() {
 void TSZNWindow::Translate(const TVektor2D& offset, const TKoordSystem&) {
     const TVektor d = ViewVectorToWorld(offset);
     const bool animation = InAnimationMode();
-    for (TKoerper* body : std::vector<TKoerper*>(Marking.Bodies())) {
+    for (TKoerper* body : std::vector<TKoerper*>(Marking.Iterate())) {
         TWaitCursor wait;
         BeforeChange(*body, HookSpan());
         if (!animation)
@@ -212,7 +212,7 @@ void TSZNWindow::Scale(double fu, double fv, double fdepth, bool aboutCentre, co
     const TVektor c = (lo + hi) / 2.0;
     const bool animation = InAnimationMode();
     const bool children = animation || PivotMode();
-    for (TKoerper* body : std::vector<TKoerper*>(Marking.Bodies())) {
+    for (TKoerper* body : std::vector<TKoerper*>(Marking.Iterate())) {
         TWaitCursor wait;
         const TVektor b = BoxCentre(*body);
         BeforeChange(*body, HookSpan());
@@ -235,7 +235,7 @@ void TSZNWindow::Scale(double fu, double fv, double fdepth, bool aboutCentre, co
 void TSZNWindow::Rotate(double angle, const TVektor& pivotPoint, const TKoordSystem&) {
     const TVektor r = ViewRotation(View(), angle);
     const bool animation = InAnimationMode();
-    for (TKoerper* body : std::vector<TKoerper*>(Marking.Bodies())) {
+    for (TKoerper* body : std::vector<TKoerper*>(Marking.Iterate())) {
         TWaitCursor wait;
         BeforeChange(*body, HookSpan());
         if (!animation)

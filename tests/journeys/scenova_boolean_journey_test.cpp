@@ -65,7 +65,7 @@ TEST_F(BooleanJourney, CubeMinusSphereFromTheMenuIsSavedAndReadBack) {
     J.Drag(*View, View->WorldToScreen({centre.a - 150, centre.b - 150}),
            View->WorldToScreen({centre.a + 150, centre.b + 150}));
     J.Settle();
-    ASSERT_EQ(View->Marks().Bodies().size(), 2u);
+    ASSERT_EQ(View->Marks().Iterate().size(), 2u);
     Main->SetModified(false);
 
     ASSERT_TRUE(J.MenuItemEnabled(*Main, {"Körper", "Boolsche Operationen ..."}));
@@ -85,7 +85,7 @@ TEST_F(BooleanJourney, CubeMinusSphereFromTheMenuIsSavedAndReadBack) {
     J.Settle();
     ASSERT_TRUE(J.AllExpectationsMet());
     EXPECT_TRUE(Main->IsModified());
-    EXPECT_TRUE(View->Marks().Bodies().empty());
+    EXPECT_TRUE(View->Marks().Iterate().empty());
     ASSERT_EQ(scene.Bodies.Size(), 1u);
     const TKoerper& result = *scene.Bodies.First();
     EXPECT_EQ(result.Name, "Subtraktion 1");

@@ -208,7 +208,7 @@ TEST_F(MeshJourney, TheCorrectionMendsACubeWithFlippedFacesOpenedFromTheSceneWin
     ASSERT_NE(scene, nullptr);
     scene->InvalidateScene();
     J.Click(*scene, scene->WorldToScreen(0, 0));
-    ASSERT_EQ(scene->Marks().Bodies().size(), 1u);
+    ASSERT_EQ(scene->Marks().Iterate().size(), 1u);
     J.Menu(*Main, {"Körper", "Editieren"});
     TNTZWindow* editor = Editor();
     ASSERT_NE(editor, nullptr);

@@ -91,7 +91,7 @@ TEST_F(ScenovaViewsJourney, CutPasteAndDeleteInOneWindowAndTheOtherFollows) {
 
     // A band around the left two cubes in A marks them; B marks nothing.
     J.Drag(*A, A->WorldToScreen(-80, 20), A->WorldToScreen(20, -20));
-    EXPECT_EQ(A->Marks().Bodies().size(), 2u);
+    EXPECT_EQ(A->Marks().Iterate().size(), 2u);
     EXPECT_TRUE(J.MenuItemEnabled(*Frame, {"Körper", "Zwischenablage", "Ausschneiden"}));
     B->Marks().Add(*middle); // the other window has a mark on one of them as well
 
@@ -118,7 +118,7 @@ TEST_F(ScenovaViewsJourney, CutPasteAndDeleteInOneWindowAndTheOtherFollows) {
     // Marked with a band and deleted after the question, they are gone in both windows.
     const TRect firstInB = Area(*B, *first), secondInB = Area(*B, *second);
     J.Drag(*A, A->WorldToScreen(-80, 140), A->WorldToScreen(80, 60));
-    EXPECT_EQ(A->Marks().Bodies().size(), 2u);
+    EXPECT_EQ(A->Marks().Iterate().size(), 2u);
     J.Expect(
         "Achtung", [](TDialogDriver& d) { d.Click(1); }, "Körper löschen?");
     J.Menu(*Frame, {"Körper", "Löschen"});

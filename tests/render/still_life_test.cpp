@@ -23,8 +23,8 @@ TEST(StillLife, AgreesWithTheExpectedPicture) {
     ASSERT_TRUE(scene);
     TRenderSettings settings(dir.Path / "WIN.INI");
     settings.SetWriteBack(false);
-    settings.ResolutionX = scene->Camera.Width();
-    settings.ResolutionY = scene->Camera.Height();
+    settings.ResolutionX = scene->Camera.GetResolution().Width;
+    settings.ResolutionY = scene->Camera.GetResolution().Height;
     std::filesystem::path out = dir.Path / "stillleben.bmp";
     TRenderJob job(nullptr, *scene, settings, false, true, out, dir.Path);
     ASSERT_TRUE(job.Prepare());

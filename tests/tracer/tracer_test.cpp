@@ -263,8 +263,8 @@ TEST_F(TracerTest, OptionsOkGivesTheCameraTheResolution) {
         d.Click(1);
     });
     J.Menu(w, {"Rendering", "Parameter"});
-    EXPECT_EQ(w.LoadedScene()->Camera.Width(), 200);
-    EXPECT_EQ(w.LoadedScene()->Camera.Height(), 100);
+    EXPECT_EQ(w.LoadedScene()->Camera.GetResolution().Width, 200);
+    EXPECT_EQ(w.LoadedScene()->Camera.GetResolution().Height, 100);
     EXPECT_EQ(w.Renderer().GetWidth(), 200) << "the preview follows";
 }
 

@@ -22,6 +22,15 @@ std::unordered_set<const TPunkt*> MarkedSet(const TMarkedPointList& marks) {
     return set;
 }
 
+// The corners that the triangles leaving the net no longer share with a triangle of the net go
+// with them: one pass over the net's vertices for every triangle that left, in place of a
+// search of the net for each corner.
+void RemoveUnusedVertex(TNetz& net, const std::unordered_set<const TPunkt*>& unused) {
+    auto& vertices = net.EditVertices();
+    for (TPunkt* p = vertices.First(); p;)
+        p = unused.count(p) ? vertices.Erase(p) : TChain<TPunkt>::NextOf(p);
+}
+
 // Runs f once on each marked vertex, then marks the nets changed (which also drops their
 // vertex-sharing index, as the positions moved).
 template <class F>
@@ -148,9 +157,7 @@ void AssignMarkedTriangles(TNetzKoerper& body, TNetz& target) {
                 if (--uses[t->Corner(i)] == 0) unused.insert(t->Corner(i));
             t = triangles.Erase(t);
         }
-        auto& vertices = net.EditVertices();
-        for (TPunkt* p = vertices.First(); p;)
-            p = unused.count(p) ? vertices.Erase(p) : TChain<TPunkt>::NextOf(p);
+        RemoveUnusedVertex(net, unused);
         net.SetChanged();
     }
     body.SetAllChanged();

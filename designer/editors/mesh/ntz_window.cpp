@@ -379,7 +379,7 @@ void TNTZWindow::PaintView(TSurface& surface, TRect update) {
     int index = 0;
     for (const TNetz& net : BodyPtr->Nets) {
         DrawNet(surface, net, index);
-        if (Normals == TNormalsDisplay::All) DrawNormals(surface, net, index);
+        if (Normals == TNormalsDisplay::All) DrawAllNormals(surface, net, index);
         ++index;
     }
     (void)update;
@@ -436,10 +436,15 @@ void TNTZWindow::DrawNormal(TSurface& s, const TDreieck& t, TColor pen) const {
     }
 }
 
-void TNTZWindow::DrawNormals(TSurface& s, const TNetz& net, int index) const {
+void TNTZWindow::DrawAllNormals(TSurface& s, const TNetz& net, int index) const {
     const TColor pen = NetPen(net, index);
     s.SetPen(pen);
     for (const TDreieck& t : net.Triangles()) DrawNormal(s, t, pen);
+}
+
+void TNTZWindow::DrawMark(TSurface& s, const TPunkt& vertex) const {
+    const TPoint p = ProjectPoint(vertex.Position);
+    s.FrameRect({p.X - MarkHalf, p.Y - MarkHalf, p.X + MarkHalf + 1, p.Y + MarkHalf + 1});
 }
 
 void TNTZWindow::DrawDragTriangle(TSurface& s) const {
@@ -454,10 +459,7 @@ void TNTZWindow::PaintTools(TSurface& s, TRect update) {
     TKooWindow::PaintTools(s, update);
     if (!BodyPtr) return;
     s.SetPen(Colors::Black);
-    for (const TMarkedPoint& m : MarkList) {
-        const TPoint p = ProjectPoint(m.Vertex->Position);
-        s.FrameRect({p.X - MarkHalf, p.Y - MarkHalf, p.X + MarkHalf + 1, p.Y + MarkHalf + 1});
-    }
+    for (const TMarkedPoint& m : MarkList) DrawMark(s, *m.Vertex);
     if (MapHandle) MapHandle->PaintRegion(s, update);
     if (Normals == TNormalsDisplay::Highlighted && Highlighted) {
         s.SetPen(Colors::Black, HighlightWidth);

@@ -217,9 +217,13 @@ private:
     void FitFrame();
     // Asks for a step count; none on Cancel.
     std::optional<std::int16_t> AskSteps(int titleId, int labelId, std::int16_t preset);
-    // The nets, their normals and the drag figures.
+    // The nets, their normals, the marks and the drag figures.
     void DrawNet(TSurface& surface, const TNetz& net, int index) const;
-    void DrawNormals(TSurface& surface, const TNetz& net, int index) const;
+    // The face normals of one net in its pen; the picture shows all normals by drawing each
+    // net's after the net itself.
+    void DrawAllNormals(TSurface& surface, const TNetz& net, int index) const;
+    // The square around a marked vertex, in the surface's pen.
+    void DrawMark(TSurface& surface, const TPunkt& vertex) const;
     // A normal pointing away is dotted black; the others take the pen.
     void DrawNormal(TSurface& surface, const TDreieck& t, TColor pen) const;
     // The colour of the net at the position: red for the current net.

@@ -43,7 +43,8 @@ TRasterImage ToRaster(const TImage& image) {
 void TSCRWindow::CMPreviewAnimation() {
     const auto last = static_cast<std::int16_t>(SceneRef.FrameCount - 1);
     TKamera& camera = SceneRef.Camera;
-    int width = camera.Width(), height = camera.Height();
+    const TKamera::TResolution size = camera.GetResolution();
+    int width = size.Width, height = size.Height;
     const int remembered = SceneRef.CurrentFrame;
 
     TScriptPreviewDialog dialog(LoadString(ScriptText::PreviewCaption), this, 0, last, SceneRef);

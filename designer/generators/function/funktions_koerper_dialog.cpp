@@ -73,10 +73,14 @@ void TFunktionsKoerperDialog::TemplateChosen() {
     const std::string chosen = Text(Templates);
     for (const auto& t : scenova::FunctionTemplates()) {
         if (LoadString(t.Name) != chosen) continue;
-        WriteDefaults(t.Mode);
-        WriteTexts(TFunktionsKoerperEingabe::FromTemplate(t));
+        ApplyTemplate(t);
         return;
     }
+}
+
+void TFunktionsKoerperDialog::ApplyTemplate(const scenova::TFunctionTemplate& t) {
+    WriteDefaults(t.Mode);
+    WriteTexts(TFunktionsKoerperEingabe::FromTemplate(t));
 }
 
 void TFunktionsKoerperDialog::Ok() {

@@ -29,6 +29,8 @@ public:
 private:
     void ModeChanged();
     void TemplateChosen();
+    // The template's mode with its defaults, then every text the template gives.
+    void ApplyTemplate(const scenova::TFunctionTemplate& t);
     int SelectedMode() const;
     void SelectMode(int mode);
     // Selects the mode and writes its defaults: the texts, the parameter names, and which

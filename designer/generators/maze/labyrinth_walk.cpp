@@ -179,13 +179,13 @@ void TLabyrinthWalk::Scan(TScan at, TSide side) {
             if (walls & left)
                 flags |= LeftFlag;
             else
-                Scan({at.X + StepX(left), at.Y + StepY(left), at.Row - 1, at.Depth}, TSide::Left);
+                ExploreLeft({at.X + StepX(left), at.Y + StepY(left), at.Row - 1, at.Depth});
         }
         if (side != TSide::Left) {
             if (walls & right)
                 flags |= RightFlag;
             else
-                Scan({at.X + StepX(right), at.Y + StepY(right), at.Row + 1, at.Depth}, TSide::Right);
+                ExploreRight({at.X + StepX(right), at.Y + StepY(right), at.Row + 1, at.Depth});
         }
         if (walls & Dir) {
             flags |= AheadFlag;

@@ -55,7 +55,11 @@ private:
         int X, Y, Row, Depth;
     };
     enum class TSide { Centre, Left, Right };
+    // The centre scan of DrawCorridor and the two side scans, ExploreLeft and ExploreRight, in
+    // one: a side scan branches off only towards its own side.
     void Scan(TScan at, TSide side);
+    void ExploreLeft(TScan at) { Scan(at, TSide::Left); }
+    void ExploreRight(TScan at) { Scan(at, TSide::Right); }
     bool Visitable(const TScan& at) const;
     int DepthLimit() const;
     bool InExitRow() const;

@@ -136,8 +136,8 @@ TEST(Kamera, DefaultsAndAimWithoutRoll) {
     ExpectNear(camera.GetPosition(), {100, 100, 100});
     ExpectNear(camera.GetAimVector(), {-100, -100, -100});
     EXPECT_EQ(camera.GetViewAngle(), 46.0);
-    EXPECT_EQ(camera.Width(), 160);
-    EXPECT_EQ(camera.Height(), 120);
+    EXPECT_EQ(camera.GetResolution().Width, 160);
+    EXPECT_EQ(camera.GetResolution().Height, 120);
     EXPECT_EQ(camera.PlaneDistance, 1.0);
     EXPECT_TRUE(camera.DepthOfField);
     EXPECT_EQ(camera.DepthNear, 25.0);
@@ -185,8 +185,8 @@ TEST(Kamera, FocalLengthAndResolution) {
         EXPECT_FALSE(
             camera.SetResolutionChecked(&prompt, static_cast<std::int16_t>(w), static_cast<std::int16_t>(h)));
     EXPECT_EQ(prompt.messages, 4);
-    EXPECT_EQ(camera.Width(), 800);
-    EXPECT_EQ(camera.Height(), 600);
+    EXPECT_EQ(camera.GetResolution().Width, 800);
+    EXPECT_EQ(camera.GetResolution().Height, 600);
 }
 
 TEST(Kamera, RecordRoundTripLeavesImagePlaneToBeComputed) {
@@ -207,7 +207,7 @@ TEST(Kamera, RecordRoundTripLeavesImagePlaneToBeComputed) {
     TKamera back(in);
     ASSERT_TRUE(in.Ok());
     ExpectSameFrame(back.ViewFrame, camera.ViewFrame);
-    EXPECT_EQ(back.Width(), 320);
+    EXPECT_EQ(back.GetResolution().Width, 320);
     EXPECT_EQ(back.ViewAngle, 35);
     EXPECT_EQ(back.PixelScaleY, 1.25);
     EXPECT_FALSE(back.DepthOfField);
@@ -233,7 +233,7 @@ TEST(Kamera, RecordRoundTripLeavesImagePlaneToBeComputed) {
     ASSERT_TRUE(oldCamera.Read(oldIn));
     ExpectNear(oldCamera.GetPosition(), {10, 20, 30});
     ExpectNear(oldCamera.GetAimVector(), {0, -5, -30});
-    EXPECT_EQ(oldCamera.Width(), 640);
+    EXPECT_EQ(oldCamera.GetResolution().Width, 640);
     EXPECT_EQ(oldCamera.ViewAngle, 40);
     EXPECT_TRUE(oldCamera.DepthOfField);
 }

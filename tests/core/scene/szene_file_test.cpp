@@ -60,8 +60,8 @@ TEST(SzeneFile, StilllebenLoadsWithNamesHierarchyAndScript) {
     EXPECT_EQ(Names(scene->Lights),
               (std::vector<std::string>{"Lichtquelle 1", "Lichtquelle 2", "Lichtquelle 3", "Lichtquelle 4"}));
     EXPECT_EQ(scene->Camera.Name, "Kamera");
-    EXPECT_EQ(scene->Camera.Width(), 320);
-    EXPECT_EQ(scene->Camera.Height(), 240);
+    EXPECT_EQ(scene->Camera.GetResolution().Width, 320);
+    EXPECT_EQ(scene->Camera.GetResolution().Height, 240);
     std::size_t triangles = 0;
     for (const TKoerper& b : scene->Bodies) triangles += Triangles(b);
     EXPECT_EQ(triangles, 3068u);
@@ -334,7 +334,7 @@ TEST(SzeneFile, OldLayoutLoads) {
     EXPECT_EQ(scene->Name, "Altä");
     EXPECT_EQ(scene->AmbientColor, TVektor(0.3, 0.3, 0.3));
     EXPECT_EQ(scene->Camera.Name, "Koerper 1");
-    EXPECT_EQ(scene->Camera.Width(), 320);
+    EXPECT_EQ(scene->Camera.GetResolution().Width, 320);
     // Every object passes through the unique naming.
     EXPECT_EQ(Names(scene->Bodies), (std::vector<std::string>{"Kugel 1", "Kugel 2"}));
     const auto& sphere = static_cast<const TNetzKoerper&>(*scene->Bodies.First());

@@ -46,8 +46,8 @@ TEST_F(DesignerPartsTest, TheBodyChosenByNameIsMarkedInTheView) {
     J.Settle();
     ASSERT_TRUE(J.AllExpectationsMet());
     ASSERT_NE(SceneWindow(), nullptr);
-    ASSERT_EQ(SceneWindow()->Marks().Bodies().size(), 1u);
-    EXPECT_EQ(SceneWindow()->Marks().Bodies().front()->Name, "Gesucht");
+    ASSERT_EQ(SceneWindow()->Marks().Iterate().size(), 1u);
+    EXPECT_EQ(SceneWindow()->Marks().Iterate().front()->Name, "Gesucht");
 }
 
 } // namespace

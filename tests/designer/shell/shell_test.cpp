@@ -381,7 +381,7 @@ TEST_F(ShellTest, CameraParametersRefuseTheFirstBadField) {
         if (c.Message) {
             EXPECT_EQ(result, 2);
             EXPECT_DOUBLE_EQ(k.GetPosition().a, 100) << "nothing changes before every field passed";
-            EXPECT_EQ(k.Width(), 160);
+            EXPECT_EQ(k.GetResolution().Width, 160);
         } else {
             EXPECT_EQ(result, 1);
             EXPECT_DOUBLE_EQ(k.GetPosition().a, 12);

@@ -18,7 +18,7 @@ namespace {
 
 using namespace scenova;
 
-std::vector<TKoerper*> Marked(TSZNWindow& w) { return w.Marks().Bodies(); }
+std::vector<TKoerper*> Marked(TSZNWindow& w) { return w.Marks().Iterate(); }
 
 bool Near(const TVektor& a, const TVektor& b, double eps = 1e-9) {
     return std::fabs(a.a - b.a) <= eps && std::fabs(a.b - b.b) <= eps && std::fabs(a.c - b.c) <= eps;
@@ -96,7 +96,7 @@ TEST_F(ViewsTest, TheMarkingFitsItsFrameByTheMarkingMode) {
     EXPECT_TRUE(m.Add(a));
     EXPECT_FALSE(m.Add(a));
     EXPECT_TRUE(m.Add(b));
-    EXPECT_EQ(m.Bodies().size(), 2u);
+    EXPECT_EQ(m.Iterate().size(), 2u);
     EXPECT_EQ(Log, (Notes{"new", "extend", "view pivot", "show", "extend"}))
         << "a second body keeps the pivot";
     Log.clear();

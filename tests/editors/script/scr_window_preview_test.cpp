@@ -53,8 +53,8 @@ TEST_F(ScriptPreviewTest, FramesAreRecordedWithTheirNumbersAndTheSceneComesBack)
     auto one = test::DecodeRgb24(Dir / "preview.avi");
     ASSERT_TRUE(one);
     EXPECT_EQ(one->size(), std::size_t{160} * 120 * 3);
-    EXPECT_EQ(Scene().Camera.Width(), 160);
-    EXPECT_EQ(Scene().Camera.Height(), 120);
+    EXPECT_EQ(Scene().Camera.GetResolution().Width, 160);
+    EXPECT_EQ(Scene().Camera.GetResolution().Height, 120);
     EXPECT_EQ(Scene().CurrentFrame, 7);
     EXPECT_NEAR((cube.GetCenter() - at7).Length(), 0, 1e-9);
 
@@ -91,7 +91,7 @@ TEST_F(ScriptPreviewTest, AFileThatCannotBeWrittenIsTold) {
         d.Click(IdCancel);
     });
     Command(scenova::Cmd::PreviewAnimation);
-    EXPECT_EQ(Scene().Camera.Width(), 40);
+    EXPECT_EQ(Scene().Camera.GetResolution().Width, 40);
 }
 
 } // namespace

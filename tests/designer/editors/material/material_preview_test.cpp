@@ -195,8 +195,8 @@ TEST(ShippedPreviewScene, HoldsALitSmoothPreviewSphereBeforeMirroringSurrounding
     EXPECT_TRUE(mirroring);
     EXPECT_TRUE(std::any_of(scene->Lights.begin(), scene->Lights.end(),
                             [](const TKoerper& light) { return light.IsLightOn(); }));
-    EXPECT_EQ(scene->Camera.Width(), 80);
-    EXPECT_EQ(scene->Camera.Height(), 60);
+    EXPECT_EQ(scene->Camera.GetResolution().Width, 80);
+    EXPECT_EQ(scene->Camera.GetResolution().Height, 60);
 }
 
 } // namespace
