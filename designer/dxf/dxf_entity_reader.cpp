@@ -48,7 +48,8 @@ bool Uses(TKind kind, int code) {
     case TKind::Face:
         return extrusion || in({8, 10, 20, 30, 11, 21, 31, 12, 22, 32, 13, 23, 33, 38, 39});
     case TKind::Polyline:
-        return extrusion || in({8, 38, 39, 70, 71, 72});
+        // 30 is the z of the header's point, the elevation as newer drawings give it.
+        return extrusion || in({8, 30, 38, 39, 70, 71, 72});
     case TKind::Vertex:
         return in({10, 20, 30, 70, 71, 72, 73, 74});
     case TKind::Insert:
@@ -64,6 +65,7 @@ struct TValues {
     std::array<TVektor, 4> Points{};
     std::array<bool, 4> PointGiven{};
     double Elevation = 0, Thickness = 0, Radius = 0;
+    bool ElevationGiven = false;
     double Angle = 0, EndAngle = 0; // 50 and 51, degrees
     TVektor Scale{1, 1, 1};
     TVektor Extrusion{0, 0, 1};
@@ -95,6 +97,7 @@ void Store(TValues& v, int code, std::string_view text) {
         v.Name = text;
         return;
     case 38:
+        v.ElevationGiven = true;
         return real(v.Elevation);
     case 39:
         return real(v.Thickness);
@@ -305,6 +308,8 @@ void AddPolygonMesh(TDxfMesh& mesh, const std::vector<TVektor>& points, std::int
 bool ReadPolyline(TDxfPairReader& in, TDxfEntityTarget& target) {
     TValues v;
     if (!Collect(in, TKind::Polyline, v)) return false;
+    // The z of the header's point is the elevation; an elevation of its own (38) wins.
+    if (!v.ElevationGiven) v.Elevation = v.Points[0].c;
     const bool polyface = (v.Flags & PolyfaceMesh) != 0;
     const bool polygonMesh = !polyface && (v.Flags & PolygonMesh) != 0;
     const bool closed = (v.Flags & PolylineClosed) != 0;

@@ -289,6 +289,35 @@ TEST(DxfEntities, OutlinesWithAThicknessBecomeWalls) {
                     .empty());
 }
 
+TEST(DxfEntities, APolylineStandsOnItsElevation) {
+    // Newer drawings give it as the z of the header's point, older ones as 38; 38 wins.
+    struct TCase {
+        const char* Name;
+        std::string Header;
+        double Bottom;
+    };
+    const TCase cases[] = {
+        {"none", "", 0},
+        {"38", Pairs({{38, "3"}}), 3},
+        {"the header's z", Pairs({{10, "0"}, {20, "0"}, {30, "5"}}), 5},
+        {"both", Pairs({{30, "5"}, {38, "3"}}), 3},
+        {"both, 38 first", Pairs({{38, "3"}, {30, "5"}}), 3},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string text = Pairs({{0, "POLYLINE"}, {8, "L"}, {66, "1"}}) + c.Header +
+                                 Pairs({{39, "2"}}) + Vertex({0, 0, 0}, 0) + Vertex({1, 0, 0}, 0) +
+                                 Pairs({{0, "SEQEND"}});
+        auto walls = Read(text).Triangles();
+        ASSERT_EQ(walls.size(), 2u);
+        double bottom = 1e9, top = -1e9;
+        for (const auto& t : walls)
+            for (const TVektor& p : t) bottom = std::min(bottom, p.c), top = std::max(top, p.c);
+        EXPECT_DOUBLE_EQ(bottom, c.Bottom);
+        EXPECT_DOUBLE_EQ(top, c.Bottom + 2);
+    }
+}
+
 TEST(DxfEntities, ValuesThatAreNoFiniteNumberSkipTheirEntity) {
     for (const char* bad : {"nan", "inf", "-inf", "1e999", "abc", ""}) {
         SCOPED_TRACE(bad);
