@@ -24,6 +24,8 @@ constexpr int CoordinateDecimals = 6;
 constexpr std::size_t CoordinateBufferSize = 320;
 // The layer of a body without a name.
 constexpr std::string_view UnnamedLayer = "0";
+// Characters that a layer name may not hold: readers refuse the whole file over one of them.
+constexpr std::string_view ForbiddenInLayerNames = "<>/\\\":;?*|=`";
 
 // Polyface flags of the POLYLINE header and of its two kinds of VERTEX.
 constexpr std::string_view PolyfaceFlags = "64";
@@ -260,8 +262,10 @@ std::string TDxfExport::ConvertLayerName(std::string_view name) {
                 replaced = true;
             }
         if (replaced) continue;
-        const bool control = lead < 0x20 || lead == 0x7F;
-        auto encoded = control ? std::nullopt : Utf8ToCp1252(character);
+        const bool refused =
+            lead < 0x20 || lead == 0x7F ||
+            (length == 1 && ForbiddenInLayerNames.find(character[0]) != std::string_view::npos);
+        auto encoded = refused ? std::nullopt : Utf8ToCp1252(character);
         out += encoded ? *encoded : std::string("_");
     }
     return out.empty() ? std::string(UnnamedLayer) : out;

@@ -31,8 +31,9 @@ public:
     // The file's text: Windows-1252, every line ending in a carriage return and a line feed.
     static std::string Text(const TSzene& scene);
     // A body's name as a layer name, in the file's encoding: its first 30 characters, a blank
-    // as "_", the umlauts without their dots, and control characters and characters the file
-    // cannot hold as "_". The same name always gives the same layer name.
+    // as "_", the umlauts without their dots, and control characters, the characters a layer
+    // name may not hold (< > / \ " : ; ? * | = `) and those the file cannot hold as "_". The
+    // same name always gives the same layer name.
     static std::string ConvertLayerName(std::string_view name);
 
 private:

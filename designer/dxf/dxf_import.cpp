@@ -46,18 +46,51 @@ bool IsUtf8(std::string_view s) {
     return true;
 }
 
+// How older drawings write a character their code page lacks: "\U+" and four hex digits.
+constexpr std::string_view EscapeStart = "\\U+";
+constexpr std::size_t EscapeDigits = 4;
+constexpr std::size_t EscapeLength = EscapeStart.size() + EscapeDigits;
+
+// The character of the escape at the start of the text, in UTF-8; empty when none begins there.
+std::string UnicodeEscape(std::string_view s) {
+    if (s.size() < EscapeLength || !s.starts_with(EscapeStart)) return {};
+    std::uint32_t cp = 0;
+    for (char c : s.substr(EscapeStart.size(), EscapeDigits)) {
+        const int digit = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                                 : -1;
+        if (digit < 0) return {};
+        cp = cp * 16 + static_cast<std::uint32_t>(digit);
+    }
+    std::string utf8;
+    if (cp < 0x80) {
+        utf8 += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        utf8 += static_cast<char>(0xC0 | (cp >> 6));
+        utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        utf8 += static_cast<char>(0xE0 | (cp >> 12));
+        utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return utf8;
+}
+
 // A layer's name as a body's name: the file's text is UTF-8 when it reads as such (as newer
-// drawings are written), else Windows-1252; control characters and characters that a scene
-// file cannot hold become "_".
+// drawings are written), else Windows-1252, with its escapes decoded; control
+// characters and characters that a scene file cannot hold become "_".
 std::string BodyName(std::string_view bytes) {
     const std::string text = IsUtf8(bytes) ? std::string(bytes) : Cp1252ToUtf8(bytes);
     std::string name;
     name.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = Utf8SequenceLength(std::string_view(text).substr(i));
-        const std::string_view character = std::string_view(text).substr(i, length);
+        const std::string_view rest = std::string_view(text).substr(i);
+        const std::string escaped = UnicodeEscape(rest);
+        const std::size_t length = escaped.empty() ? Utf8SequenceLength(rest) : EscapeLength;
+        const std::string_view character = escaped.empty() ? rest.substr(0, length) : escaped;
         const auto first = static_cast<unsigned char>(character[0]);
-        const bool control = length == 1 && (first < 0x20 || first == 0x7F);
+        const bool control = character.size() == 1 && (first < 0x20 || first == 0x7F);
         if (control || !Utf8ToCp1252(character))
             name += '_';
         else

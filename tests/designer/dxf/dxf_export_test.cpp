@@ -51,7 +51,7 @@ std::unique_ptr<TSzene> SampleScene() {
     AddBody(*scene, "Würfel 1").AppendNets(std::move(net));
     auto quad = std::make_unique<TNetz>();
     quad->AddQuad({-1, 0, 0}, {0, -1, 0}, {0.25, 0.5, 1}, {-1, 0.75, 0.5}, true);
-    AddBody(*scene, "Dach\nmit Zeilenumbruch").AppendNets(std::move(quad));
+    AddBody(*scene, "Dach\nmit Zeilenumbruch <1/2> \"A:B\"").AppendNets(std::move(quad));
     return scene;
 }
 
@@ -162,6 +162,7 @@ TEST(DxfExport, LayerNames) {
         {std::string(29, 'x') + "ää", std::string(29, 'x') + "a"},
         {"Zeile\nZeile\r\tEnde", "Zeile_Zeile__Ende"},
         {"墙 1", "__1"},
+        {"a<b>c/d\\e\"f:g;h?i*j|k=l`m", "a_b_c_d_e_f_g_h_i_j_k_l_m"},
         {"", "0"},
     };
     for (const TCase& c : cases) {

@@ -374,6 +374,10 @@ TEST(DxfImport, NamesInEitherEncodingBecomeBodyNames) {
         {"W\xFCrfel", "Würfel 1"},     // Windows-1252
         {"\xE5\xA2\x99", "_ 1"},       // a character a scene file cannot hold
         {"A\tB", "A_B 1"},             // a control character
+        // Older drawings escape a character their code page lacks.
+        {"Zw\\U+00f6lf \\U+20AC\xFC", "Zwölf €ü 1"},
+        {"\\U+5899\\U+0009", "__ 1"},
+        {"\\U+12 \\u+00F6 \\U+00G6", "\\U+12 \\u+00F6 \\U+00G6 1"}, // no escapes
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Body);
