@@ -196,6 +196,9 @@ bool ReadCurve(TDxfPairReader& in, TDxfEntityTarget& target, bool arc) {
 
 enum class TFaceKind { Solid, Face3D, Trace };
 
+// Twice the area vector of four corners in this order: the cross product of the diagonals.
+TVektor AreaVector(const std::array<TVektor, 4>& p) { return CrossProduct(p[2] - p[0], p[3] - p[1]); }
+
 bool ReadFace(TDxfPairReader& in, TDxfEntityTarget& target, TFaceKind kind) {
     TValues v;
     if (!Collect(in, TKind::Face, v)) return false;
@@ -208,12 +211,15 @@ bool ReadFace(TDxfPairReader& in, TDxfEntityTarget& target, TFaceKind kind) {
         for (std::size_t j = i + 1; j < 4; ++j) distinct = distinct && !TDxfMesh::Coincide(p[i], p[j]);
     // Solids and traces give their corners crossed (1, 2 along one edge, 3, 4 along the other):
     // the outline is 1, 2, 4, 3, or else 4, 2, 3, 1. Both keep the turn of (1, 2, 3), so a
-    // triangle and a quad of the same kind turn alike.
+    // triangle and a quad of the same kind turn alike. The corner test also fails for a face in
+    // order that is strongly twisted, so the order of the largest area is taken: the two halves
+    // of a crossed order turn against each other.
     if (distinct && !DxfIsConvexQuad(p[0], p[1], p[2], p[3])) {
-        if (DxfIsConvexQuad(p[0], p[1], p[3], p[2]))
-            std::swap(p[2], p[3]);
-        else
-            std::swap(p[0], p[3]);
+        std::array<TVektor, 4> best = p;
+        for (const std::array<TVektor, 4>& order :
+             {std::array{p[0], p[1], p[3], p[2]}, std::array{p[3], p[1], p[2], p[0]}})
+            if (AreaVector(order).Length() > AreaVector(best).Length()) best = order;
+        p = best;
     }
     TDxfMesh mesh;
     mesh.AddFace(p[0], p[1], p[2], p[3]);

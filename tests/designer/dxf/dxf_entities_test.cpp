@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
+#include <set>
 
 namespace ot {
 namespace {
@@ -150,6 +153,31 @@ TEST(DxfEntities, QuadsAreSplitAlongTheDiagonalThatCoversThem) {
         // A split outside the face adds a triangle that turns the other way, with the same sum.
         for (const auto& t : triangles) EXPECT_GT(TwiceSignedAreaZ({t}), 0);
         EXPECT_NEAR(TwiceSignedAreaZ(triangles), c.TwiceArea, 1e-9);
+    }
+}
+
+TEST(DxfEntities, TwistedFacesAreSplitAlongADiagonal) {
+    // However twisted, a face in order is its two triangles on one diagonal; given crossed, it
+    // is put in order first.
+    for (double h : {0.5, 1.0, 1.5}) {
+        SCOPED_TRACE(h);
+        const std::vector<TVektor> outline = {{0, 0, 0}, {1, 0, 0}, {1, 1, h}, {0, 1, -h}};
+        for (const auto& corners :
+             {outline, std::vector<TVektor>{outline[0], outline[1], outline[3], outline[2]}}) {
+            auto triangles = Read(Face("L", corners)).Triangles();
+            ASSERT_EQ(triangles.size(), 2u);
+            // The numbers of each triangle's corners in the outline.
+            std::array<std::set<std::size_t>, 2> numbers;
+            for (std::size_t t = 0; t < 2; ++t)
+                for (const TVektor& c : triangles[t])
+                    for (std::size_t k = 0; k < 4; ++k)
+                        if (Near(c, outline[k])) numbers[t].insert(k);
+            std::set<std::size_t> shared;
+            std::ranges::set_intersection(numbers[0], numbers[1], std::inserter(shared, shared.end()));
+            ASSERT_EQ(numbers[0].size(), 3u);
+            ASSERT_EQ(numbers[1].size(), 3u);
+            EXPECT_TRUE(shared == std::set<std::size_t>({0, 2}) || shared == std::set<std::size_t>({1, 3}));
+        }
     }
 }
 
