@@ -29,6 +29,8 @@ constexpr std::int32_t MeshVertex = 64;
 constexpr std::int32_t PolyfaceVertex = 128;
 // The attributes-follow value of an INSERT.
 constexpr std::int32_t AttributesFollow = 1;
+// The space value of an entity that lies on a sheet (paper space), not in the model.
+constexpr std::int32_t PaperSpace = 1;
 
 // The kinds of record whose values are read; each uses only its own group codes.
 enum class TKind { Line, Arc, Circle, Face, Polyline, Vertex, Insert };
@@ -37,7 +39,8 @@ bool Uses(TKind kind, int code) {
     auto in = [code](std::initializer_list<int> codes) {
         return std::find(codes.begin(), codes.end(), code) != codes.end();
     };
-    const bool extrusion = in({210, 220, 230});
+    // The extrusion direction, and the space an entity lies in.
+    const bool extrusion = in({210, 220, 230, 67});
     switch (kind) {
     case TKind::Line:
         return extrusion || in({8, 10, 20, 30, 11, 21, 31, 39});
@@ -70,7 +73,7 @@ struct TValues {
     TVektor Scale{1, 1, 1};
     TVektor Extrusion{0, 0, 1};
     bool HasExtrusion = false;
-    std::int32_t Flags = 0, Attributes = 0;
+    std::int32_t Flags = 0, Attributes = 0, Space = 0;
     std::array<std::int32_t, 4> Numbers{}; // 71 .. 74
     // A value that is no number, not finite or out of range.
     bool Invalid = false;
@@ -115,6 +118,8 @@ void Store(TValues& v, int code, std::string_view text) {
         return real(v.EndAngle);
     case 66:
         return integer(v.Attributes);
+    case 67:
+        return integer(v.Space);
     case 70:
         return integer(v.Flags);
     case 210:
@@ -156,7 +161,7 @@ void Place(TDxfMesh&& mesh, const TValues& v, bool ownSystem, TDxfEntityTarget& 
 bool ReadLine(TDxfPairReader& in, TDxfEntityTarget& target) {
     TValues v;
     if (!Collect(in, TKind::Line, v)) return false;
-    if (v.Invalid || v.Thickness == 0) return true;
+    if (v.Invalid || v.Space == PaperSpace || v.Thickness == 0) return true;
     // Line coordinates are world coordinates; only the thickness follows the extrusion.
     const TVektor up = DxfArbitraryAxes(v.Extrusion).Apply({0, 0, v.Thickness});
     const TVektor &start = v.Points[0], &end = v.Points[1];
@@ -173,7 +178,7 @@ void AddWalls(TDxfMesh& mesh, const std::vector<TVektor>& curve, double thicknes
 bool ReadCurve(TDxfPairReader& in, TDxfEntityTarget& target, bool arc) {
     TValues v;
     if (!Collect(in, arc ? TKind::Arc : TKind::Circle, v)) return false;
-    if (v.Invalid || v.Thickness == 0) return true;
+    if (v.Invalid || v.Space == PaperSpace || v.Thickness == 0) return true;
     const TVektor& centre = v.Points[0];
     auto at = [&](double a) { return centre + TVektor(v.Radius * std::cos(a), v.Radius * std::sin(a), 0); };
     std::vector<TVektor> curve;
@@ -202,7 +207,7 @@ TVektor AreaVector(const std::array<TVektor, 4>& p) { return CrossProduct(p[2] -
 bool ReadFace(TDxfPairReader& in, TDxfEntityTarget& target, TFaceKind kind) {
     TValues v;
     if (!Collect(in, TKind::Face, v)) return false;
-    if (v.Invalid) return true;
+    if (v.Invalid || v.Space == PaperSpace) return true;
     auto& p = v.Points;
     // A face given with three corners has the third as its fourth.
     if (!v.PointGiven[3]) p[3] = p[2];
@@ -321,7 +326,7 @@ bool ReadPolyline(TDxfPairReader& in, TDxfEntityTarget& target) {
     const bool closed = (v.Flags & PolylineClosed) != 0;
     TPolylineVertices vertices;
     if (!ReadVertices(in, v.Thickness != 0, vertices)) return false;
-    if (v.Invalid || vertices.Invalid) return true;
+    if (v.Invalid || vertices.Invalid || v.Space == PaperSpace) return true;
 
     TDxfMesh mesh;
     if (polygonMesh) {
@@ -349,7 +354,7 @@ bool ReadInsert(TDxfPairReader& in, TDxfEntityTarget& target) {
             if (!in.SkipToCodeZero()) return false;
         if (in.Is("SEQEND") && !in.SkipToCodeZero()) return false;
     }
-    if (v.Invalid) return true;
+    if (v.Invalid || v.Space == PaperSpace) return true;
     TDxfInsert insert;
     insert.Block = std::string(v.Name);
     insert.Point = v.Points[0];

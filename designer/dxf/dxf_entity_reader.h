@@ -30,7 +30,8 @@ public:
 
     // Reads the entity whose name pair is current, up to the pair of group code 0 that follows
     // it, which is current afterwards. An entity with a value that is no number, not finite or
-    // out of its field's range adds nothing. False when the file failed or the target stopped.
+    // out of its field's range adds nothing, nor does one on a sheet (paper space). False when
+    // the file failed or the target stopped.
     static bool Read(TDxfPairReader& in, TDxfEntityTarget& target);
 };
 

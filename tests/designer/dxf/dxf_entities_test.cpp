@@ -395,6 +395,36 @@ TEST(DxfEntities, InsertsAreHandedOnWithTheirAttributesConsumed) {
     EXPECT_EQ(target.Triangles().size(), 1u);
 }
 
+TEST(DxfEntities, EntitiesOnASheetArePassedOver) {
+    // Each kind that adds something, with the space code after its layer; the model's space is 0.
+    auto kinds = [](std::string_view space) {
+        const std::pair<int, std::string_view> layer[] = {{8, "L"}, {67, space}};
+        auto start = [&](std::string_view kind) { return Pairs({{0, kind}, layer[0], layer[1]}); };
+        const std::string corners =
+            Pairs({{10, "0"}, {20, "0"}, {11, "1"}, {21, "0"}, {12, "0"}, {22, "1"}, {13, "0"}, {23, "1"}});
+        return std::vector<std::string>{
+            start("3DFACE") + corners,
+            start("SOLID") + corners,
+            start("LINE") + Pairs({{11, "1"}, {39, "1"}}),
+            start("ARC") + Pairs({{40, "1"}, {51, "90"}, {39, "1"}}),
+            start("CIRCLE") + Pairs({{40, "1"}, {39, "1"}}),
+            start("POLYLINE") + Pairs({{70, "64"}}) + Vertex({0, 0, 0}, 192) + Vertex({1, 0, 0}, 192) +
+                Vertex({0, 1, 0}, 192) + FaceRecord({1, 2, 3}) + Pairs({{0, "SEQEND"}}),
+            start("INSERT") + Pairs({{2, "TUER"}, {66, "1"}, {0, "ATTRIB"}, {1, "x"}, {0, "SEQEND"}}),
+        };
+    };
+    const auto sheet = kinds("1"), model = kinds("0");
+    for (std::size_t k = 0; k < sheet.size(); ++k) {
+        SCOPED_TRACE(sheet[k].substr(0, 12));
+        auto onSheet = Read(sheet[k] + Face("L", {{0, 0, 5}, {1, 0, 5}, {0, 1, 5}}));
+        EXPECT_TRUE(onSheet.Inserts.empty());
+        ASSERT_EQ(onSheet.Triangles().size(), 1u);
+        EXPECT_EQ(onSheet.Triangles()[0][0].c, 5);
+        auto inModel = Read(model[k]);
+        EXPECT_FALSE(inModel.Triangles().empty() && inModel.Inserts.empty());
+    }
+}
+
 TEST(DxfEntities, OtherKindsArePassedOver) {
     const std::string between = Pairs({{0, "LWPOLYLINE"},
                                        {8, "L"},
