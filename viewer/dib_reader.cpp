@@ -20,7 +20,7 @@ std::uint32_t Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
 
 } // namespace
 
-std::variant<TDibPicture, TDibError> ReadDib(std::span<const std::uint8_t> file) {
+std::variant<TDibPicture, TDibError> ReadDibFile(std::span<const std::uint8_t> file) {
     const std::uint64_t length = file.size();
     TBinaryReader in(file);
 

@@ -32,6 +32,7 @@ enum class TDibError {
     Compressed = 3008,
 };
 
-std::variant<TDibPicture, TDibError> ReadDib(std::span<const std::uint8_t> file);
+// The header with its colour table (what a separate header reader would give) and then the bits.
+std::variant<TDibPicture, TDibError> ReadDibFile(std::span<const std::uint8_t> file);
 
 } // namespace ot::pixoram

@@ -76,7 +76,7 @@ bool TPictureWindow::LoadDib(const std::string& path) {
     std::variant<TDibPicture, TDibError> result;
     {
         TWaitCursor wait;
-        result = ReadDib(*bytes);
+        result = ReadDibFile(*bytes);
     }
     if (auto* error = std::get_if<TDibError>(&result)) {
         Report(static_cast<int>(*error));

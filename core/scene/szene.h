@@ -128,7 +128,7 @@ private:
     explicit TSzene(TLoadTag) {}
 
     bool ReadCurrent(TBinaryReader& in);
-    bool ReadOld(TBinaryReader& in);
+    bool LoadOldFormat(TBinaryReader& in);
     void DeleteAnimation(TKoerper& object);
 
     // Set for a designer scene: where the refraction index is written back.

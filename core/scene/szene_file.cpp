@@ -53,7 +53,7 @@ std::unique_ptr<TSzene> TSzene::FromBytes(std::span<const std::uint8_t> bytes) {
     if (magic == CurrentMagic)
         ok = scene->ReadCurrent(in);
     else if (magic == OldMagic)
-        ok = scene->ReadOld(in);
+        ok = scene->LoadOldFormat(in);
     if (!ok) return nullptr;
     return scene;
 }
@@ -112,7 +112,7 @@ bool TSzene::ReadCurrent(TBinaryReader& in) {
     return true;
 }
 
-bool TSzene::ReadOld(TBinaryReader& in) {
+bool TSzene::LoadOldFormat(TBinaryReader& in) {
     Name = ReadShortName(in);
     in.Skip(OldUnusedBytes);
     if (!in || !ReadVektor(in, AmbientColor) || !ReadRefraction(in, Refraction)) return false;

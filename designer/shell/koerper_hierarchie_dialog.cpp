@@ -40,7 +40,7 @@ bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix) 
 TKoerperHierarchieDialog::TKoerperHierarchieDialog(TWindow* parent, TSzene& scene)
     : TDialog(parent, scenova::KoerperHierarchieDialogDef()), Scene(scene) {
     for (int level = 0; level < Levels; ++level)
-        OnCommand(TCommandId{LevelList(level)}, [this, level] { IDLevel(level); });
+        OnCommand(TCommandId{LevelList(level)}, [this, level] { IDLevel1(level); });
     On(TCommandId{FreeList}, &TKoerperHierarchieDialog::IDFreeList);
     On(TCommandId{InsertButton}, &TKoerperHierarchieDialog::IDInsert);
     On(TCommandId{LevelUpButton}, &TKoerperHierarchieDialog::IDLevelUp);
@@ -123,7 +123,7 @@ void TKoerperHierarchieDialog::FillFreeList(int level) {
     if (!ListItems(FreeList).empty()) SelectIndex(FreeList, 0);
 }
 
-void TKoerperHierarchieDialog::IDLevel(int level) {
+void TKoerperHierarchieDialog::IDLevel1(int level) {
     if (!SetUp) return;
     CurrentLevel = level;
     const std::string text = SelectedText(LevelList(level));

@@ -37,7 +37,8 @@ private:
     TKoerper* Named(const std::string& name) const;
     void Deselect(int level);
 
-    void IDLevel(int level);
+    // IDLevel1 and its twins IDLevel2 and IDLevel3 in one: any notification of the level's list.
+    void IDLevel1(int level);
     void IDFreeList();
     void IDInsert();
     void IDLevelUp();

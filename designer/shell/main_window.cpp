@@ -241,8 +241,8 @@ TWindow* TMainWindow::InitChild() {
     return Parts.SceneWindow(*this, *SceneObject);
 }
 
-std::string TMainWindow::MenuHelpText(int id, bool popup, bool systemMenu, int popupPosition,
-                                      bool childMaximised) const {
+std::string TMainWindow::MenuHelp(int id, bool popup, bool systemMenu, int popupPosition,
+                                  bool childMaximised) const {
     // The frame's menu-help field is never set, so the child-menu texts come only from a
     // maximised document window.
     if (systemMenu) return LoadString(popup ? Text::SystemMenuActive : Text::SystemMenuItem);

@@ -130,8 +130,7 @@ public:
     void UpdateTitle();
     void CheckMarkingModeMenu();
     // The menu help's text for a highlighted menu entry; what the status line would show.
-    std::string MenuHelpText(int id, bool popup, bool systemMenu, int popupPosition,
-                             bool childMaximised) const;
+    std::string MenuHelp(int id, bool popup, bool systemMenu, int popupPosition, bool childMaximised) const;
 
 private:
     void WMShowHint(const TShowHintMsg& m) { ShowHint(m.Text); }

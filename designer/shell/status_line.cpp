@@ -74,7 +74,7 @@ void TStatusLine::DrawBackground(TSurface& s, TRect r) {
                 {r.Right - edge, r.Top, r.Right, r.Top + h});
 }
 
-void TStatusLine::Paint(TSurface& s) {
+void TStatusLine::Redraw(TSurface& s) {
     const int width = s.Width();
     const int avg = AverageCharWidth(s);
     const int sep = avg * SeparatorChars + SeparatorGap; // the separator's position

@@ -33,7 +33,9 @@ public:
     // The texts of the three fields as they are shown, left to right.
     static std::string FormatCoordinate(double value);
 
-    void Paint(TSurface& surface) override;
+    void Paint(TSurface& surface) override { Redraw(surface); }
+    // The whole line: background, separator, hint or menu text, and the coordinates.
+    void Redraw(TSurface& surface);
 
 private:
     void DrawBackground(TSurface& surface, TRect r);

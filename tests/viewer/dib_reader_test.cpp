@@ -10,13 +10,13 @@ namespace {
 using test::MakeBmp;
 using test::TBmpShape;
 
-std::variant<TDibPicture, TDibError> Read(const TBmpShape& wanted) { return ReadDib(MakeBmp(wanted)); }
+std::variant<TDibPicture, TDibError> Read(const TBmpShape& wanted) { return ReadDibFile(MakeBmp(wanted)); }
 
 TDibError ErrorOf(const std::variant<TDibPicture, TDibError>& r) {
     return std::holds_alternative<TDibError>(r) ? std::get<TDibError>(r) : TDibError{};
 }
 
-TEST(ReadDib, EveryUncompressedDepthGivesItsPixelsTopRowFirst) {
+TEST(ReadDibFile, EveryUncompressedDepthGivesItsPixelsTopRowFirst) {
     for (std::uint16_t bits : {1, 4, 8, 24, 32}) {
         TBmpShape wanted;
         wanted.Width = 13; // rows padded differently for every depth
@@ -40,7 +40,7 @@ TEST(ReadDib, EveryUncompressedDepthGivesItsPixelsTopRowFirst) {
     }
 }
 
-TEST(ReadDib, FormsTheViewerRefuses) {
+TEST(ReadDibFile, FormsTheViewerRefuses) {
     struct TCase {
         const char* What;
         std::function<void(TBmpShape&)> Change;
@@ -65,13 +65,13 @@ TEST(ReadDib, FormsTheViewerRefuses) {
 
 // Sizes in the header that the file cannot hold are refused before anything is allocated or
 // read; none of them may wrap around in 16 or 32 bits.
-TEST(ReadDib, HeaderSizesAreCheckedAgainstTheFileLength) {
+TEST(ReadDibFile, HeaderSizesAreCheckedAgainstTheFileLength) {
     auto patched = [](std::size_t offset, std::uint32_t value, std::uint16_t bits = 24) {
         TBmpShape wanted;
         wanted.BitCount = bits;
         auto file = MakeBmp(wanted);
         for (int i = 0; i < 4; ++i) file[offset + std::size_t(i)] = std::uint8_t(value >> (8 * i));
-        return ReadDib(file);
+        return ReadDibFile(file);
     };
     constexpr std::size_t Width = 18, Height = 22, ImageSize = 34, ColorsUsed = 46, BitsOffset = 10;
     EXPECT_EQ(ErrorOf(patched(Width, 0x7FFFFFFF)), TDibError::CannotLoad);
@@ -92,13 +92,13 @@ TEST(ReadDib, HeaderSizesAreCheckedAgainstTheFileLength) {
     EXPECT_EQ(std::get<TDibPicture>(result).Info.ImageSize, 2800u * 3 * 2);
 }
 
-TEST(ReadDib, ACutOrChangedFileFailsCleanlyOrLoads) {
+TEST(ReadDibFile, ACutOrChangedFileFailsCleanlyOrLoads) {
     TBmpShape wanted;
     wanted.BitCount = 8;
     wanted.Width = 5;
     const auto file = MakeBmp(wanted);
     for (std::size_t n = 0; n < file.size(); ++n) {
-        auto r = ReadDib(std::span(file.data(), n));
+        auto r = ReadDibFile(std::span(file.data(), n));
         ASSERT_TRUE(std::holds_alternative<TDibError>(r)) << "cut at " << n;
         auto e = std::get<TDibError>(r);
         EXPECT_TRUE(e == TDibError::CannotLoad || (n >= 18 && e == TDibError::NotWindows30))
@@ -111,18 +111,18 @@ TEST(ReadDib, ACutOrChangedFileFailsCleanlyOrLoads) {
         for (std::uint8_t v : {std::uint8_t(0), std::uint8_t(0xFF), std::uint8_t(file[i] ^ 0x80)}) {
             auto changed = file;
             changed[i] = v;
-            (void)ReadDib(changed); // must neither crash nor read outside the file
+            (void)ReadDibFile(changed); // must neither crash nor read outside the file
         }
 }
 
-TEST(ReadDib, TopDownRowsStayInOrder) {
+TEST(ReadDibFile, TopDownRowsStayInOrder) {
     TBmpShape wanted;
     auto file = MakeBmp(wanted);
-    auto bottomUp = std::get<TDibPicture>(ReadDib(file));
+    auto bottomUp = std::get<TDibPicture>(ReadDibFile(file));
     // The same bits marked top-down: the first row of the file is now the top row.
     std::int32_t negative = -wanted.Height;
     for (int i = 0; i < 4; ++i) file[22 + std::size_t(i)] = std::uint8_t(std::uint32_t(negative) >> (8 * i));
-    auto topDown = std::get<TDibPicture>(ReadDib(file));
+    auto topDown = std::get<TDibPicture>(ReadDibFile(file));
     EXPECT_EQ(topDown.Info.Height, wanted.Height);
     for (int x = 0; x < wanted.Width; ++x)
         EXPECT_EQ(topDown.Pixels[std::size_t(x)],

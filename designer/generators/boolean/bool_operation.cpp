@@ -92,7 +92,7 @@ TVektor Centroid(const TTriangleCorners& c) { return (c[0] + c[1] + c[2]) / 3.0;
 
 } // namespace
 
-void BoolClassifyFragments(TFragmentList& fragments, const TBoolSolid& other) {
+void BoolPropagateClasses(TFragmentList& fragments, const TBoolSolid& other) {
     std::vector<TBoolFragment*> all = fragments.Nodes();
     std::for_each(std::execution::par, all.begin(), all.end(),
                   [&](TBoolFragment* f) { f->Class = other.Classify(Centroid(f->Corners)); });
@@ -113,9 +113,9 @@ std::unique_ptr<TNetzKoerper> BoolOperation(const TNetzKoerper& a, const TNetzKo
     SortFragments(piecesB);
 
     Report(progress, BoolStage::ClassifyA);
-    BoolClassifyFragments(piecesA, TBoolSolid(*workB));
+    BoolPropagateClasses(piecesA, TBoolSolid(*workB));
     Report(progress, BoolStage::ClassifyB);
-    BoolClassifyFragments(piecesB, TBoolSolid(*workA));
+    BoolPropagateClasses(piecesB, TBoolSolid(*workA));
 
     Report(progress, BoolStage::Assemble);
     auto result = std::make_unique<TNetzKoerper>();

@@ -36,7 +36,7 @@ class TBoolSolid;
 // Gives every fragment its class against the other body by the inside test of its centre. The
 // class a cut gave a piece holds only near the cutting triangle (its plane runs on beyond it),
 // so every piece is tested, each on its own; none takes the class of a neighbour.
-void BoolClassifyFragments(TFragmentList& fragments, const TBoolSolid& other);
+void BoolPropagateClasses(TFragmentList& fragments, const TBoolSolid& other);
 
 // The new body C of A op B, not yet in any scene; A and B stay as they are. The result has one
 // net per net of A or B that gives it a piece, with that net's material, and no nets when

@@ -421,11 +421,11 @@ TEST_F(MainWindowTest, DxfExportAsksForAFileInSceneMode) {
 }
 
 TEST_F(MainWindowTest, MenuHelpTexts) {
-    EXPECT_EQ(Frame->MenuHelpText(0, true, false, 0, false), "Open and close files");
-    EXPECT_EQ(Frame->MenuHelpText(0, true, false, 0, true), "Child menu active");
-    EXPECT_EQ(Frame->MenuHelpText(0, true, false, 2, true), "Arrange and activate windows");
-    EXPECT_EQ(Frame->MenuHelpText(3842, false, false, 1, false), "Activate this window");
-    EXPECT_EQ(Frame->MenuHelpText(1, false, true, 0, false), "System menu item");
+    EXPECT_EQ(Frame->MenuHelp(0, true, false, 0, false), "Open and close files");
+    EXPECT_EQ(Frame->MenuHelp(0, true, false, 0, true), "Child menu active");
+    EXPECT_EQ(Frame->MenuHelp(0, true, false, 2, true), "Arrange and activate windows");
+    EXPECT_EQ(Frame->MenuHelp(3842, false, false, 1, false), "Activate this window");
+    EXPECT_EQ(Frame->MenuHelp(1, false, true, 0, false), "System menu item");
 }
 
 } // namespace
