@@ -158,7 +158,8 @@ void Place(TDxfMesh&& mesh, const TValues& v, bool ownSystem, TDxfEntityTarget& 
     target.MeshOf(v.Layer).Append(std::move(mesh));
 }
 
-bool ReadLine(TDxfPairReader& in, TDxfEntityTarget& target) {
+// An extruded straight line; also serves blocks (the block reader ReadBlockLineEntity).
+bool ReadLineEntity(TDxfPairReader& in, TDxfEntityTarget& target) {
     TValues v;
     if (!Collect(in, TKind::Line, v)) return false;
     if (v.Invalid || v.Space == PaperSpace || v.Thickness == 0) return true;
@@ -175,27 +176,43 @@ void AddWalls(TDxfMesh& mesh, const std::vector<TVektor>& curve, double thicknes
         mesh.AddFace(curve[k], curve[k + 1], Raised(curve[k + 1], thickness), Raised(curve[k], thickness));
 }
 
-bool ReadCurve(TDxfPairReader& in, TDxfEntityTarget& target, bool arc) {
-    TValues v;
-    if (!Collect(in, arc ? TKind::Arc : TKind::Circle, v)) return false;
-    if (v.Invalid || v.Space == PaperSpace || v.Thickness == 0) return true;
-    const TVektor& centre = v.Points[0];
-    auto at = [&](double a) { return centre + TVektor(v.Radius * std::cos(a), v.Radius * std::sin(a), 0); };
-    std::vector<TVektor> curve;
-    if (arc) {
-        // An arc runs counter-clockwise from its start; one that passes 0 degrees ends a turn later.
-        double end = v.EndAngle;
-        if (end < v.Angle) end += FullTurnDegrees;
-        const double start = v.Angle * DegreesToRadians, span = end * DegreesToRadians - start;
-        for (int k = 0; k < TDxfEntityReader::CurveSegments; ++k)
-            curve.push_back(at(start + k * (span / TDxfEntityReader::CurveSegments)));
-        curve.push_back(at(end * DegreesToRadians));
-    } else {
-        for (int k = 0; k <= TDxfEntityReader::CurveSegments; ++k) curve.push_back(at(k * CircleStep));
-    }
+// A point of an arc or circle at the angle in radians, in the entity's own system.
+TVektor CurvePoint(const TValues& v, double angle) {
+    return v.Points[0] + TVektor(v.Radius * std::cos(angle), v.Radius * std::sin(angle), 0);
+}
+
+// The walls of an arc or circle through the points of its curve, in the entity's own system.
+void SweepCurve(const std::vector<TVektor>& curve, const TValues& v, TDxfEntityTarget& target) {
     TDxfMesh mesh;
     AddWalls(mesh, curve, v.Thickness);
     Place(std::move(mesh), v, true, target);
+}
+
+// An extruded arc; also serves blocks (the block reader ReadBlockArc).
+bool ReadArc(TDxfPairReader& in, TDxfEntityTarget& target) {
+    TValues v;
+    if (!Collect(in, TKind::Arc, v)) return false;
+    if (v.Invalid || v.Space == PaperSpace || v.Thickness == 0) return true;
+    // An arc runs counter-clockwise from its start; one that passes 0 degrees ends a turn later.
+    double end = v.EndAngle;
+    if (end < v.Angle) end += FullTurnDegrees;
+    const double start = v.Angle * DegreesToRadians, span = end * DegreesToRadians - start;
+    std::vector<TVektor> curve;
+    for (int k = 0; k < TDxfEntityReader::CurveSegments; ++k)
+        curve.push_back(CurvePoint(v, start + k * (span / TDxfEntityReader::CurveSegments)));
+    curve.push_back(CurvePoint(v, end * DegreesToRadians));
+    SweepCurve(curve, v, target);
+    return true;
+}
+
+// An extruded circle; also serves blocks (the block reader ReadBlockCircle).
+bool ReadCircle(TDxfPairReader& in, TDxfEntityTarget& target) {
+    TValues v;
+    if (!Collect(in, TKind::Circle, v)) return false;
+    if (v.Invalid || v.Space == PaperSpace || v.Thickness == 0) return true;
+    std::vector<TVektor> curve;
+    for (int k = 0; k <= TDxfEntityReader::CurveSegments; ++k) curve.push_back(CurvePoint(v, k * CircleStep));
+    SweepCurve(curve, v, target);
     return true;
 }
 
@@ -204,6 +221,7 @@ enum class TFaceKind { Solid, Face3D, Trace };
 // Twice the area vector of four corners in this order: the cross product of the diagonals.
 TVektor AreaVector(const std::array<TVektor, 4>& p) { return CrossProduct(p[2] - p[0], p[3] - p[1]); }
 
+// A 3D face, solid or trace; also serves blocks (the block reader ReadBlockFace).
 bool ReadFace(TDxfPairReader& in, TDxfEntityTarget& target, TFaceKind kind) {
     TValues v;
     if (!Collect(in, TKind::Face, v)) return false;
@@ -273,7 +291,7 @@ bool ReadVertices(TDxfPairReader& in, bool thick, TPolylineVertices& out) {
             out.Outline.push_back(position);
         }
     }
-    if (in.Is("SEQEND")) return in.SkipToCodeZero();
+    if (in.Is("SEQEND")) return in.SkipEntity();
     return true;
 }
 
@@ -316,6 +334,8 @@ void AddPolygonMesh(TDxfMesh& mesh, const std::vector<TVektor>& points, std::int
     }
 }
 
+// A polyline with its vertices: a polyface mesh, a polygon mesh or an outline; also serves
+// blocks (the block reader ReadBlockPolyline).
 bool ReadPolyline(TDxfPairReader& in, TDxfEntityTarget& target) {
     TValues v;
     if (!Collect(in, TKind::Polyline, v)) return false;
@@ -346,13 +366,15 @@ bool ReadPolyline(TDxfPairReader& in, TDxfEntityTarget& target) {
     return true;
 }
 
+// An insert with its attributes, handed to the target, which expands it in the ENTITIES section
+// and keeps it in a block (the block reader ReadBlockInsert).
 bool ReadInsert(TDxfPairReader& in, TDxfEntityTarget& target) {
     TValues v;
     if (!Collect(in, TKind::Insert, v)) return false;
     if (v.Attributes == AttributesFollow) {
         while (in.Is("ATTRIB"))
-            if (!in.SkipToCodeZero()) return false;
-        if (in.Is("SEQEND") && !in.SkipToCodeZero()) return false;
+            if (!in.SkipEntity()) return false;
+        if (in.Is("SEQEND") && !in.SkipEntity()) return false;
     }
     if (v.Invalid || v.Space == PaperSpace) return true;
     TDxfInsert insert;
@@ -371,14 +393,14 @@ bool ReadInsert(TDxfPairReader& in, TDxfEntityTarget& target) {
 bool TDxfEntityReader::Read(TDxfPairReader& in, TDxfEntityTarget& target) {
     if (in.Is("POLYLINE")) return ReadPolyline(in, target);
     if (in.Is("3DFACE")) return ReadFace(in, target, TFaceKind::Face3D);
-    if (in.Is("LINE")) return ReadLine(in, target);
+    if (in.Is("LINE")) return ReadLineEntity(in, target);
     if (in.Is("SOLID")) return ReadFace(in, target, TFaceKind::Solid);
-    if (in.Is("ARC")) return ReadCurve(in, target, true);
+    if (in.Is("ARC")) return ReadArc(in, target);
     if (in.Is("TRACE")) return ReadFace(in, target, TFaceKind::Trace);
     if (in.Is("INSERT")) return ReadInsert(in, target);
-    if (in.Is("CIRCLE")) return ReadCurve(in, target, false);
+    if (in.Is("CIRCLE")) return ReadCircle(in, target);
     // Text, points, dimensions, attributes, viewports and every other kind add nothing.
-    return in.SkipToCodeZero();
+    return in.SkipEntity();
 }
 
 } // namespace ot

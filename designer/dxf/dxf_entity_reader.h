@@ -2,6 +2,9 @@
 // TDxfEntityReader: turns the entities of the ENTITIES section and of the blocks into
 // triangles: extruded lines, arcs and circles, faces, solids and traces, polyface meshes,
 // polygon meshes and extruded outlines; inserts are handed on. Other kinds are passed over.
+// One reader per kind (ReadLineEntity, ReadArc, ReadCircle, ReadFace, ReadPolyline,
+// ReadInsert, and TDxfPairReader::SkipEntity) serves both: the block readers are the same
+// readers with a block as their target.
 
 #include "designer/dxf/dxf_insert.h"
 #include "designer/dxf/dxf_mesh.h"
@@ -28,6 +31,7 @@ public:
     // Arcs and circles are swept in this many segments.
     static constexpr int CurveSegments = 16;
 
+    // The dispatcher over the entity names, for the ENTITIES section and for a block alike.
     // Reads the entity whose name pair is current, up to the pair of group code 0 that follows
     // it, which is current afterwards. An entity with a value that is no number, not finite or
     // out of its field's range adds nothing, nor does one on a sheet (paper space). False when

@@ -62,7 +62,7 @@ public:
         Pair(30, z);
     }
     // A point of the scene in the drawing's axes: its y axis is the drawing's z axis.
-    void Point(const TVektor& p) { Coordinates(p.a, -p.c, p.b); }
+    void WritePoint(const TVektor& p) { Coordinates(p.a, -p.c, p.b); }
 
     std::string Out;
 
@@ -144,11 +144,11 @@ void WriteHeader(TDxfWriter& out, const TVektor& min, const TVektor& max) {
     out.Pair(9, "$ACADVER");
     out.Pair(1, "AC1008");
     out.Pair(9, "$UCSORG");
-    out.Point({0, 0, 0});
+    out.WritePoint({0, 0, 0});
     out.Pair(9, "$UCSXDIR");
-    out.Point({1, 0, 0});
+    out.WritePoint({1, 0, 0});
     out.Pair(9, "$UCSYDIR");
-    out.Point({0, 1, 0});
+    out.WritePoint({0, 1, 0});
     // The corners of the drawing's box: its y runs along the scene's -z.
     out.Pair(9, "$EXTMIN");
     out.Coordinates(min.a, -max.c, min.b);
@@ -157,6 +157,15 @@ void WriteHeader(TDxfWriter& out, const TVektor& min, const TVektor& max) {
     out.Pair(9, "$TILEMODE");
     out.Pair(70, "1");
     out.Pair(0, "ENDSEC");
+}
+
+// The entry of a body in the layer table.
+void WriteLayer(TDxfWriter& out, const TKoerper& body) {
+    out.Pair(0, "LAYER");
+    out.Pair(2, TDxfExport::ConvertLayerName(body.Name));
+    out.Pair(70, "0");
+    out.Pair(62, "7");
+    out.Pair(6, "CONTINUOUS");
 }
 
 void WriteTables(TDxfWriter& out, const TSzene& scene) {
@@ -176,13 +185,7 @@ void WriteTables(TDxfWriter& out, const TSzene& scene) {
     out.Pair(0, "TABLE");
     out.Pair(2, "LAYER");
     out.Pair(70, scene.Bodies.Size());
-    for (const TKoerper& body : scene.Bodies) {
-        out.Pair(0, "LAYER");
-        out.Pair(2, TDxfExport::ConvertLayerName(body.Name));
-        out.Pair(70, "0");
-        out.Pair(62, "7");
-        out.Pair(6, "CONTINUOUS");
-    }
+    for (const TKoerper& body : scene.Bodies) WriteLayer(out, body);
     out.Pair(0, "ENDTAB");
     out.Pair(0, "ENDSEC");
 }
@@ -193,32 +196,34 @@ void WriteBlocks(TDxfWriter& out) {
     out.Pair(0, "ENDSEC");
 }
 
-void WritePolyface(TDxfWriter& out, std::string_view layer, const TPolyface& mesh) {
+// A vertex of a polyface mesh: its position.
+void WriteMeshVertex(TDxfWriter& out, std::string_view layer, const TPunkt& vertex) {
+    out.Pair(0, "VERTEX");
+    out.Pair(8, layer);
+    out.WritePoint(vertex.Position);
+    out.Pair(70, PositionVertexFlags);
+}
+
+// A face of a polyface mesh: the numbers of its corners among the mesh's vertices, from 1.
+void WriteFaceRecord(TDxfWriter& out, std::string_view layer, const std::array<std::uint32_t, 3>& corners) {
+    out.Pair(0, "VERTEX");
+    out.Pair(8, layer);
+    out.WritePoint({0, 0, 0});
+    out.Pair(70, FaceVertexFlags);
+    out.Pair(71, std::size_t{corners[0]} + 1);
+    out.Pair(72, std::size_t{corners[1]} + 1);
+    out.Pair(73, std::size_t{corners[2]} + 1);
+}
+
+void WritePolyfaceMesh(TDxfWriter& out, std::string_view layer, const TPolyface& mesh) {
     out.Pair(0, "POLYLINE");
     out.Pair(8, layer);
     out.Pair(66, "1");
     out.Pair(70, PolyfaceFlags);
     out.Pair(71, mesh.Vertices.size());
     out.Pair(72, mesh.Faces.size());
-    for (const TPunkt* v : mesh.Vertices) {
-        out.Pair(0, "VERTEX");
-        out.Pair(8, layer);
-        out.Point(v->Position);
-        out.Pair(70, PositionVertexFlags);
-    }
-    // Every face record begins alike.
-    TDxfWriter start;
-    start.Pair(0, "VERTEX");
-    start.Pair(8, layer);
-    start.Point({0, 0, 0});
-    start.Pair(70, FaceVertexFlags);
-    for (const auto& face : mesh.Faces) {
-        out.Out += start.Out;
-        // Vertex numbers begin at 1.
-        out.Pair(71, std::size_t{face[0]} + 1);
-        out.Pair(72, std::size_t{face[1]} + 1);
-        out.Pair(73, std::size_t{face[2]} + 1);
-    }
+    for (const TPunkt* v : mesh.Vertices) WriteMeshVertex(out, layer, *v);
+    for (const auto& face : mesh.Faces) WriteFaceRecord(out, layer, face);
     out.Pair(0, "SEQEND");
     out.Pair(8, layer);
 }
@@ -231,7 +236,7 @@ void WriteEntities(TDxfWriter& out, const TSzene& scene) {
         if (!mesh) continue;
         const std::string layer = TDxfExport::ConvertLayerName(body.Name);
         for (const TNetz& net : mesh->Nets)
-            for (const TPolyface& polyface : PolyfacesOf(net)) WritePolyface(out, layer, polyface);
+            for (const TPolyface& polyface : PolyfacesOf(net)) WritePolyfaceMesh(out, layer, polyface);
     }
     out.Pair(0, "ENDSEC");
 }

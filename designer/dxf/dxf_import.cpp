@@ -22,6 +22,7 @@ namespace {
 constexpr std::int32_t ExternalBlockFlags = 4 | 8 | 16 | 32 | 128;
 
 bool AtSectionEnd(const TDxfPairReader& in) { return in.Is("ENDSEC") || in.Is("EOF") || in.Is("SECTION"); }
+bool AtTableEnd(const TDxfPairReader& in) { return in.Is("ENDTAB") || in.Is("TABLE") || AtSectionEnd(in); }
 
 // The length of the UTF-8 sequence at the start of the text, 0 when none begins there.
 std::size_t Utf8SequenceLength(std::string_view s) {
@@ -124,16 +125,18 @@ std::string StatusText(const TDxfText& text, std::string_view argument) {
 class TDxfImport::TDrawingTarget : public TDxfEntityTarget {
 public:
     explicit TDrawingTarget(TDxfImport& import) : Import(import) {}
-    TDxfMesh& MeshOf(std::string_view layer) override { return Import.FindOrCreateLayer(layer).Mesh; }
+    TDxfMesh& MeshOf(std::string_view layer) override { return Import.FindOrCreateLayerBody(layer).Mesh; }
     bool Insert(TDxfInsert& insert, std::string_view layer) override {
-        TDxfLayer& target = Import.FindOrCreateLayer(layer);
+        TDxfLayer& target = Import.FindOrCreateLayerBody(layer);
         TDxfBlock* block = Import.Blocks.Find(insert.Block);
         if (!block) {
             Import.UndefinedBlocks = true;
             return true;
         }
         if (block->External) return true;
-        return Import.InsertBlock(*block, insert.Placement(block->Base), target);
+        if (!Import.ReserveExpansion(*block)) return false;
+        Import.ExpandInsert(*block, insert.Placement(block->Base), target);
+        return true;
     }
 
 private:
@@ -148,13 +151,13 @@ public:
         TDxfBlockKoerper* body = Block.FindBody(layer);
         if (!body) {
             body = &Block.AppendBody(std::string(layer));
-            if (!body->OnLayerZero) body->Target = &Import.FindOrCreateLayer(layer);
+            if (!body->OnLayerZero) body->Target = &Import.FindOrCreateLayerBody(layer);
         }
         return body->Mesh;
     }
     bool Insert(TDxfInsert& insert, std::string_view layer) override {
         insert.OnLayerZero = layer == DxfLayerZero;
-        if (!insert.OnLayerZero) insert.Layer = &Import.FindOrCreateLayer(layer);
+        if (!insert.OnLayerZero) insert.Layer = &Import.FindOrCreateLayerBody(layer);
         Block.Inserts.push_back(insert);
         return true;
     }
@@ -231,7 +234,7 @@ bool TDxfImport::ReadSections(TDxfPairReader& in) {
         bool read = true;
         if (DxfNameEquals(name, "HEADER")) {
             ShowStatus(dxf_text::ScanningHeader);
-            read = SkipSection(in);
+            read = SkipHeader(in);
         } else if (DxfNameEquals(name, "TABLES")) {
             ShowStatus(dxf_text::ScanningTables);
             read = ReadTables(in);
@@ -253,32 +256,46 @@ bool TDxfImport::ReadSections(TDxfPairReader& in) {
 // Each section reader starts on the pair that names its section and ends on the pair that
 // ends it, which is its ENDSEC or, when that is missing, the next SECTION or the EOF.
 
-bool TDxfImport::SkipSection(TDxfPairReader& in) {
+bool TDxfImport::SkipHeader(TDxfPairReader& in) {
     while (in.Next())
         if (AtSectionEnd(in)) return true;
     return false;
 }
 
 bool TDxfImport::ReadTables(TDxfPairReader& in) {
-    // Of the tables only LAYER is read; the others are passed over up to their ENDTAB.
-    bool layerTable = false;
+    // Of the tables only LAYER is read; the others are passed over.
     if (!in.Next()) return false;
     for (;;) {
-        if (in.Code() == 0) {
-            if (AtSectionEnd(in)) return true;
-            if (in.Is("TABLE")) {
-                if (!in.Next()) return false;
-                layerTable = in.Code() == 2 && DxfNameEquals(in.Trimmed(), "LAYER");
-                if (in.Code() == 0) continue;
-            } else if (in.Is("ENDTAB")) {
-                layerTable = false;
-            } else if (layerTable && in.Is("LAYER")) {
-                if (!ReadLayer(in)) return false;
-                continue;
-            }
+        if (AtSectionEnd(in)) return true;
+        if (in.Is("TABLE")) {
+            if (!in.Next()) return false;
+            if (in.Code() != 2) continue;
+            if (!(DxfNameEquals(in.Trimmed(), "LAYER") ? ReadLayerTable(in) : SkipTable(in))) return false;
+            continue;
         }
         if (!in.Next()) return false;
     }
+}
+
+// A table reader starts on the pair that names its table and ends on its ENDTAB or, when that
+// is missing, on the next TABLE or the end of the section.
+
+bool TDxfImport::ReadLayerTable(TDxfPairReader& in) {
+    if (!in.Next()) return false;
+    for (;;) {
+        if (AtTableEnd(in)) return true;
+        if (in.Is("LAYER")) {
+            if (!ReadLayer(in)) return false;
+            continue;
+        }
+        if (!in.Next()) return false;
+    }
+}
+
+bool TDxfImport::SkipTable(TDxfPairReader& in) {
+    while (in.Next())
+        if (AtTableEnd(in)) return true;
+    return false;
 }
 
 bool TDxfImport::ReadLayer(TDxfPairReader& in) {
@@ -288,7 +305,7 @@ bool TDxfImport::ReadLayer(TDxfPairReader& in) {
     while (in.Next()) {
         if (in.Code() == 0) {
             // Each entry makes a layer of its own, also under a name met before.
-            if (name) CreateLayer(*name).Color = color;
+            if (name) CreateLayerBody(*name).Color = color;
             return true;
         }
         if (in.Code() == 2 && !in.Value().empty()) {
@@ -369,10 +386,10 @@ bool TDxfImport::ReadBlock(TDxfPairReader& in) {
     }
     TBlockTarget entities(*this, target);
     for (;;) {
-        if (in.Is("ENDBLK")) return in.SkipToCodeZero();
+        if (in.Is("ENDBLK")) return in.SkipEntity();
         if (AtSectionEnd(in)) return true;
         // An external block's entities, if it has any, are passed over.
-        const bool read = external ? in.SkipToCodeZero() : TDxfEntityReader::Read(in, entities);
+        const bool read = external ? in.SkipEntity() : TDxfEntityReader::Read(in, entities);
         if (!read) return false;
     }
 }
@@ -390,12 +407,12 @@ bool TDxfImport::ReadEntities(TDxfPairReader& in) {
     }
 }
 
-TDxfLayer& TDxfImport::FindOrCreateLayer(std::string_view name) {
+TDxfLayer& TDxfImport::FindOrCreateLayerBody(std::string_view name) {
     auto it = LayerByName.find(std::string(name));
-    return it != LayerByName.end() ? *it->second : CreateLayer(name);
+    return it != LayerByName.end() ? *it->second : CreateLayerBody(name);
 }
 
-TDxfLayer& TDxfImport::CreateLayer(std::string_view name) {
+TDxfLayer& TDxfImport::CreateLayerBody(std::string_view name) {
     TDxfLayer& layer = *Layers.emplace_back(std::make_unique<TDxfLayer>(std::string(name)));
     LayerByName.insert_or_assign(layer.Name, &layer);
     return layer;
@@ -439,7 +456,7 @@ std::optional<TDxfImport::TExpansionSize> TDxfImport::SizeOf(TDxfBlock& block, i
     return size;
 }
 
-bool TDxfImport::InsertBlock(TDxfBlock& block, const TDxfTransform& map, TDxfLayer& target) {
+bool TDxfImport::ReserveExpansion(TDxfBlock& block) {
     auto size = SizeOf(block, 1);
     if (!size) return false;
     if (ExpandedTriangles + size->Triangles > MaxExpandedTriangles ||
@@ -449,11 +466,10 @@ bool TDxfImport::InsertBlock(TDxfBlock& block, const TDxfTransform& map, TDxfLay
     }
     ExpandedTriangles += size->Triangles;
     ExpandedInserts += size->Inserts;
-    Expand(block, map, target);
     return true;
 }
 
-void TDxfImport::Expand(const TDxfBlock& block, const TDxfTransform& map, TDxfLayer& target) {
+void TDxfImport::ExpandInsert(const TDxfBlock& block, const TDxfTransform& map, TDxfLayer& target) {
     for (const auto& body : block.Bodies) {
         TDxfLayer& destination = body->OnLayerZero ? target : *body->Target;
         destination.Mesh.AppendMapped(body->Mesh, map);
@@ -465,7 +481,8 @@ void TDxfImport::Expand(const TDxfBlock& block, const TDxfTransform& map, TDxfLa
             continue;
         }
         if (inner->External) continue;
-        Expand(*inner, map * nested.Placement(inner->Base), nested.OnLayerZero ? target : *nested.Layer);
+        ExpandInsert(*inner, map * nested.Placement(inner->Base),
+                     nested.OnLayerZero ? target : *nested.Layer);
     }
 }
 

@@ -67,21 +67,29 @@ private:
     };
 
     bool ReadSections(TDxfPairReader& in);
-    bool SkipSection(TDxfPairReader& in);
+    bool SkipHeader(TDxfPairReader& in);
     bool ReadTables(TDxfPairReader& in);
+    bool ReadLayerTable(TDxfPairReader& in);
     bool ReadLayer(TDxfPairReader& in);
+    bool SkipTable(TDxfPairReader& in);
     bool ReadBlocks(TDxfPairReader& in);
+    // One block, its entities read by the entity readers with the block as their target.
     bool ReadBlock(TDxfPairReader& in);
     bool ReadEntities(TDxfPairReader& in);
 
-    TDxfLayer& FindOrCreateLayer(std::string_view name);
-    TDxfLayer& CreateLayer(std::string_view name);
+    // A layer body: the triangles of a layer while the import runs, a mesh body of the scene
+    // once it succeeds. A name finds the newest layer body of that name.
+    TDxfLayer& FindOrCreateLayerBody(std::string_view name);
+    TDxfLayer& CreateLayerBody(std::string_view name);
     // None, and the error set, when the block's inserts nest in a cycle or too deep.
     std::optional<TExpansionSize> SizeOf(TDxfBlock& block, int depth);
-    // Expands an insert of a block, after its size has been checked; false stops the import.
-    bool InsertBlock(TDxfBlock& block, const TDxfTransform& map, TDxfLayer& target);
-    // Adds the block's triangles, carried by the map, to the layers.
-    void Expand(const TDxfBlock& block, const TDxfTransform& map, TDxfLayer& target);
+    // Counts what an insert of the block adds, nested inserts and all; false, with the error
+    // set, when the drawing would not fit in memory or its inserts nest without end.
+    bool ReserveExpansion(TDxfBlock& block);
+    // Adds the triangles of an insert of the block, carried by the map, to the layer bodies,
+    // then those of its nested inserts. The INSERT reader calls it once the expansion has
+    // been reserved.
+    void ExpandInsert(const TDxfBlock& block, const TDxfTransform& map, TDxfLayer& target);
 
     void Finish(std::unique_ptr<TSzene>& scene);
     void ShowStatus(const TDxfText& text);

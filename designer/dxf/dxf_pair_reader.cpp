@@ -27,7 +27,7 @@ TDxfPairReader::TDxfPairReader(std::span<const std::uint8_t> text, TDxfReporter*
         Terminator = '\r';
 }
 
-std::optional<std::string_view> TDxfPairReader::ReadLine() {
+std::optional<std::string_view> TDxfPairReader::ReadTextLine() {
     if (Pos >= Text.size()) return std::nullopt;
     std::size_t end = Text.find(Terminator, Pos);
     std::string_view line;
@@ -48,7 +48,7 @@ std::optional<std::string_view> TDxfPairReader::ReadLine() {
 
 bool TDxfPairReader::Next() {
     if (ReaderState != TState::Ok) return false;
-    auto codeLine = ReadLine();
+    auto codeLine = ReadTextLine();
     if (!codeLine) {
         ReaderState = TState::EndOfFile;
         return false;
@@ -58,7 +58,7 @@ bool TDxfPairReader::Next() {
         ReaderState = TState::BadCode;
         return false;
     }
-    auto value = ReadLine();
+    auto value = ReadTextLine();
     if (!value) {
         ReaderState = TState::EndOfFile;
         return false;
@@ -76,7 +76,7 @@ std::string_view TDxfPairReader::Trimmed() const {
     return v;
 }
 
-bool TDxfPairReader::SkipToCodeZero() {
+bool TDxfPairReader::SkipEntity() {
     while (Next())
         if (PairCode == 0) return true;
     return false;

@@ -46,13 +46,16 @@ public:
     // The value without blanks around it, as names are compared.
     std::string_view Trimmed() const;
 
-    // Reads pairs up to the next one of group code 0, which stays current.
-    bool SkipToCodeZero();
+    // Passes over the rest of the current entity: reads pairs up to the next one of group code
+    // 0, which stays current. It serves the ENTITIES section and the blocks alike (the block
+    // reader SkipBlockEntity is its twin), and the ends of blocks, attributes and sequences.
+    bool SkipEntity();
 
     std::uint32_t LineCount() const { return Lines; }
 
 private:
-    std::optional<std::string_view> ReadLine();
+    // One line without its line break and its leading blanks; none at the end of the text.
+    std::optional<std::string_view> ReadTextLine();
 
     std::string_view Text;
     std::size_t Pos = 0;
