@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <queue>
 #include <vector>
 
@@ -24,15 +23,6 @@ constexpr double DegenerateSine = 1e-5;
 // Points up to this fraction of the ray behind the eye still count as in front of it.
 constexpr double BehindEye = 1e-5;
 constexpr double ColorScale = 255.0;
-
-// Truncates toward zero, saturating at the 32-bit range.
-std::int32_t Truncate32(double x) {
-    constexpr double Lo = std::numeric_limits<std::int32_t>::min(),
-                     Hi = std::numeric_limits<std::int32_t>::max();
-    if (!(x > Lo)) return std::numeric_limits<std::int32_t>::min(); // also NaN
-    if (x >= Hi) return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(x);
-}
 
 std::uint8_t ColorByte(double c) {
     return static_cast<std::uint8_t>(std::clamp(ColorScale * c, 0.0, ColorScale));
@@ -125,7 +115,8 @@ std::optional<std::array<TImagePoint, 2>> TKamOut::ProjectSegment(const TVektor&
     for (int i = 0; i < 2; ++i) {
         auto p = ImagePlanePoint(eye, *ends[i] - eye);
         if (!p) return std::nullopt;
-        out[i] = {static_cast<double>(Truncate32(p->u)), static_cast<double>(Truncate32(p->v))};
+        out[i] = {static_cast<double>(ToDeviceCoordinate(p->u)),
+                  static_cast<double>(ToDeviceCoordinate(p->v))};
     }
     return out;
 }
@@ -135,7 +126,7 @@ TPoint32 TKamOut::DevicePoint(double u, double v) const {
     const double h = std::abs(static_cast<double>(Target.Bottom) - Target.Top);
     const double sx = w / Width, sy = h / Height;
     const double s = sy < sx ? sy : sx; // the image keeps its aspect ratio
-    return {Truncate32(s * u + w / 2.0 + 0.5), Truncate32(-s * v + h / 2.0 + 0.5)};
+    return {ToDeviceCoordinate(s * u + w / 2.0 + 0.5), ToDeviceCoordinate(-s * v + h / 2.0 + 0.5)};
 }
 
 void TKamOut::DrawLine(TCanvas& canvas, const TImagePoint& a, const TImagePoint& b) const {
@@ -282,10 +273,8 @@ std::optional<TRect32> TKamOut::GetBodyScreenRect(TKoerper& body) const {
         auto s = ProjectSegment(BoxCorner(box.Min, box.Size, i), BoxCorner(box.Min, box.Size, 7 - i));
         if (!s) return std::nullopt;
         for (const TImagePoint& p : *s) {
-            const auto x = static_cast<std::int32_t>(
-                std::clamp<double>(p.u + static_cast<double>(Width / 2), INT32_MIN + 1, INT32_MAX - 1));
-            const auto y = static_cast<std::int32_t>(
-                std::clamp<double>(static_cast<double>(Height / 2) - p.v, INT32_MIN + 1, INT32_MAX - 1));
+            const std::int32_t x = ToDeviceCoordinate(p.u + static_cast<double>(Width / 2));
+            const std::int32_t y = ToDeviceCoordinate(static_cast<double>(Height / 2) - p.v);
             if (first) {
                 left = right = x;
                 top = bottom = y;

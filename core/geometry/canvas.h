@@ -8,6 +8,19 @@
 
 namespace ot {
 
+// Device coordinates stay within this many pixels of the origin: far enough outside any surface
+// that a clipped drawing shows the same, near enough that sums and differences of a few of them
+// (a mark's margin, a rectangle's width) never overflow 32 bits.
+inline constexpr std::int32_t DeviceLimit = 1 << 28;
+
+// The device coordinate of a double: truncated toward zero and clamped to +-DeviceLimit (NaN to
+// -DeviceLimit). Every coordinate of the views and of the camera view becomes an int here.
+constexpr std::int32_t ToDeviceCoordinate(double x) {
+    if (!(x > -DeviceLimit)) return -DeviceLimit;
+    if (x >= DeviceLimit) return DeviceLimit;
+    return static_cast<std::int32_t>(x);
+}
+
 struct TPoint32 {
     std::int32_t x = 0, y = 0;
     bool operator==(const TPoint32&) const = default;

@@ -2,21 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace ot {
-namespace {
-
-// Truncates toward zero, saturating at the 32-bit range (NaN gives the lower bound).
-std::int32_t Truncate32(double x) {
-    constexpr double Lo = std::numeric_limits<std::int32_t>::min(),
-                     Hi = std::numeric_limits<std::int32_t>::max();
-    if (!(x > Lo)) return std::numeric_limits<std::int32_t>::min();
-    if (x >= Hi) return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(x);
-}
-
-} // namespace
 
 TVektor2D ViewPlanePoint(TView view, const TVektor& p) {
     switch (view) {
@@ -69,7 +56,7 @@ double DepthOf(TView view, const TVektor& p) {
 TPoint TViewMapping::WorldToScreen(double u, double v) const {
     const double sx = Zoom * u + HalfWidth - ScrollX + CanvasMiddle + RoundingOffset;
     const double sy = Zoom * (-VSign() * v) + HalfHeight - ScrollY + CanvasMiddle + RoundingOffset;
-    return {Truncate32(sx), Truncate32(sy)};
+    return {ToDeviceCoordinate(sx), ToDeviceCoordinate(sy)};
 }
 
 TVektor2D TViewMapping::ScreenToWorld(TPoint p) const {
@@ -123,7 +110,8 @@ void TViewMapping::ScrollTo(std::int32_t x, std::int32_t y) {
 }
 
 void TViewMapping::CenterOn(const TVektor2D& p) {
-    ScrollTo(Truncate32(Zoom * p.a + CanvasMiddle), Truncate32(Zoom * (-VSign() * p.b) + CanvasMiddle));
+    ScrollTo(ToDeviceCoordinate(Zoom * p.a + CanvasMiddle),
+             ToDeviceCoordinate(Zoom * (-VSign() * p.b) + CanvasMiddle));
 }
 
 bool TViewMapping::IsNearPoint(const TVektor2D& p, const TVektor& point) const {

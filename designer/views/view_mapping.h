@@ -47,7 +47,7 @@ public:
 
     bool Is3D() const { return DepthFactor != 0.0; }
 
-    // Client point of a view-plane point; 32-bit, saturated far outside (never wraps).
+    // Client point of a view-plane point; 32-bit, clamped to DeviceLimit far outside (never wraps).
     TPoint WorldToScreen(double u, double v) const;
     TPoint WorldToScreen(const TVektor2D& p) const { return WorldToScreen(p.a, p.b); }
     TVektor2D ScreenToWorld(TPoint p) const;

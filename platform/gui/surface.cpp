@@ -263,7 +263,8 @@ void TSurface::FillPolygon(std::span<const TPoint> points, TColor fill) {
 }
 
 void TSurface::Ellipse(TRect r, const TColor* fill) {
-    if (r.Empty()) return;
+    const TBox b = BoxOf(*P);
+    if (r.Empty() || r.Right < b.X0 || r.Left > b.X1 || r.Bottom < b.Y0 || r.Top > b.Y1) return;
     auto& painter = *P->Painter;
     painter.setBrush(fill ? QBrush(ToQColor(*fill)) : QBrush(Qt::NoBrush));
     painter.drawEllipse(QRectF(r.Left, r.Top, r.Width() - 1, r.Height() - 1));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace ot {
@@ -42,9 +43,11 @@ TEST(ViewMapping, WorldPointsFarOutsideStayFarOutside) {
     TViewMapping m = Centred(TView::XY, 16.0);
     EXPECT_GT(m.WorldToScreen(5000, 0).X, 65536);
     EXPECT_LT(m.WorldToScreen(-5000, 0).X, -65536);
-    // Beyond 32 bits the point saturates on its side.
-    EXPECT_EQ(m.WorldToScreen(1e300, 0).X, std::numeric_limits<std::int32_t>::max());
-    EXPECT_EQ(m.WorldToScreen(0, 1e300).Y, std::numeric_limits<std::int32_t>::min());
+    // Far beyond the canvas the point is clamped on its side, so that a mark's margin or a
+    // rectangle's width around it still fits 32 bits.
+    EXPECT_EQ(m.WorldToScreen(1e300, 0).X, DeviceLimit);
+    EXPECT_EQ(m.WorldToScreen(0, 1e300).Y, -DeviceLimit);
+    EXPECT_EQ(m.WorldToScreen(std::nan(""), 0).X, -DeviceLimit);
 }
 
 TEST(ViewMapping, DepthShiftOfTheThreeViews) {

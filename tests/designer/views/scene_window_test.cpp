@@ -382,6 +382,39 @@ TEST_F(ViewsTest, ALightOrTheCameraIsShownAnewByItsHandle) {
     EXPECT_EQ(static_cast<TNoteHandle*>(W->LightHandle(0))->Invalidated, 0);
 }
 
+TEST_F(ViewsTest, GeometryFarBeyondThirtyTwoBitsIsClippedInEveryModeAndView) {
+    // A triangle spanning +-1e10 units: its corners lie far beyond 32-bit pixels, yet its base
+    // runs through the middle of the view and is drawn there.
+    auto body = std::make_unique<TNetzKoerper>();
+    auto net = std::make_unique<TNetz>();
+    net->AddTriangle({-1e10, 0, 0}, {1e10, 0, 0}, {0, 1e10, 0}, false);
+    body->AppendNets(std::move(net));
+    TKoerper& huge = *body;
+    Scene().AddBody(std::move(body));
+    Frame->BroadcastToChildren(TObjectChangingMsg{&huge});
+    const TRect r = W->ScreenRect(huge);
+    EXPECT_LE(r.Right, DeviceLimit + 1);
+    EXPECT_GE(r.Left, -DeviceLimit);
+    for (TCommandId view : {Cmd::ViewXY, Cmd::ViewYZ, Cmd::ViewXZ})
+        for (TCommandId dim : {Cmd::Dimension2D, Cmd::Dimension3D})
+            for (TDisplayMode mode :
+                 {TDisplayMode::FullWireFrame, TDisplayMode::EveryThirdLine, TDisplayMode::BoundingBoxes,
+                  TDisplayMode::PainterWhite, TDisplayMode::PainterShaded}) {
+                Command(*W, view);
+                Command(*W, dim);
+                W->SetDisplayMode(mode);
+                W->InvalidateScene();
+                J.Grab(*W);
+            }
+    Command(*W, Cmd::ViewXY);
+    Command(*W, Cmd::Dimension2D);
+    W->SetDisplayMode(TDisplayMode::FullWireFrame);
+    W->InvalidateScene();
+    J.Grab(*W);
+    const int y = W->WorldToScreen(0, 0).Y;
+    EXPECT_EQ(Ink(*W, {0, y, W->ClientSize().X, y + 1}), W->ClientSize().X);
+}
+
 TEST_F(ViewsTest, RebuiltLightHandlesOfferTheLightsDialogAgain) {
     // A light handle that was editing grayed the command; the lights dialog made them all anew.
     ASSERT_TRUE(W->IsActiveView());

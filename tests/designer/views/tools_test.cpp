@@ -406,6 +406,30 @@ TEST_F(ToolsTest, CameraDragTellsTheCameraWindowAndStaysInItsBounds) {
     EXPECT_EQ(View->Log, Notes{"tool ended"});
 }
 
+TEST_F(ToolsTest, HandlesFarBeyondThirtyTwoBitsDrawClipped) {
+    // Marks, cones and circles of a camera and a light whose points lie beyond 32-bit pixels.
+    TKamera& camera = Ws.World.Camera;
+    auto& light = static_cast<TLichtquelle&>(*Ws.World.Lights.First());
+    TCameraInteraction cameraTool(camera, *View);
+    TLightInteraction lightTool(Ws.World, light, *View);
+    cameraTool.Activate(At({100.0, 100.0}));
+    lightTool.Activate(At({90.0, 90.0}));
+    ASSERT_TRUE(cameraTool.IsActive() && lightTool.IsActive());
+    camera.DepthOfField = true;
+    light.RangeLimit = light.Spot = true;
+    TImage picture(600, 400);
+    for (double far : {3e9, -3e9, 1e308, -1e308}) {
+        camera.SetPosition(far, -far, far);
+        light.SetPosition(-far, far, far);
+        TImagePainter painter(picture);
+        cameraTool.Draw(painter.Surface());
+        lightTool.Draw(painter.Surface());
+    }
+    cameraTool.Command(EndEditor);
+    lightTool.Command(EndEditor);
+    J.Settle();
+}
+
 TEST_F(ToolsTest, CameraRefusedRecordingRestoresTheCameraValues) {
     TKamera& camera = Ws.World.Camera;
     camera.Name = "Kamera";
