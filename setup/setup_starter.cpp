@@ -39,8 +39,8 @@ std::filesystem::path DescriptionPath(const std::filesystem::path& starterFolder
     return starterFolder / name;
 }
 
-int UnpackInstaller(std::span<const std::uint8_t> packed, const TProgramCheck& check,
-                    const std::filesystem::path& base, TUnpackedProgram& out) {
+int ExtractInstaller(std::span<const std::uint8_t> packed, const TProgramCheck& check,
+                     const std::filesystem::path& base, TUnpackedProgram& out) {
     out = {};
     if (packed.empty()) return StarterText::Damaged;
     std::string pattern = (base / "hvsXXXXXX").native();

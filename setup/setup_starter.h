@@ -39,8 +39,8 @@ struct TUnpackedProgram {
 // Unpacks into a new folder under base: 0 on success, else the text id of the failure
 // (Damaged for a stream that does not unpack to the program of the check, LoadFailed when the
 // file cannot be made or written whole). On failure nothing is left behind.
-int UnpackInstaller(std::span<const std::uint8_t> packed, const TProgramCheck& check,
-                    const std::filesystem::path& base, TUnpackedProgram& out);
+int ExtractInstaller(std::span<const std::uint8_t> packed, const TProgramCheck& check,
+                     const std::filesystem::path& base, TUnpackedProgram& out);
 // Removes the program and its folder.
 void RemoveUnpacked(const TUnpackedProgram& unpacked);
 

@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     std::optional<pid_t> installer;
     int error = 0;
     for (const auto& base : TemporaryBases()) {
-        error = UnpackInstaller(packed, *check, base, unpacked);
+        error = ExtractInstaller(packed, *check, base, unpacked);
         if (error == StarterText::Damaged) break; // the same stream anywhere
         if (error) continue;
         installer = StartInstaller(unpacked, description);

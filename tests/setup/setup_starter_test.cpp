@@ -72,7 +72,7 @@ TEST_F(StarterTest, TheDescriptionIsANameInTheStartersFolder) {
 TEST_F(StarterTest, UnpacksIntoAFolderOnlyTheUserMayEnter) {
     const auto content = Bytes("#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/../argument\"\n");
     TUnpackedProgram unpacked;
-    ASSERT_EQ(UnpackInstaller(PackStream(content), CheckOf(content), Dir, unpacked), 0);
+    ASSERT_EQ(ExtractInstaller(PackStream(content), CheckOf(content), Dir, unpacked), 0);
     EXPECT_EQ(unpacked.Program.parent_path(), unpacked.Folder);
     EXPECT_EQ(unpacked.Folder.parent_path(), Dir);
     EXPECT_EQ(ModeOf(unpacked.Folder), 0700u);
@@ -107,11 +107,11 @@ TEST_F(StarterTest, ADamagedStreamOrAFailedWriteLeavesNothing) {
     ASSERT_EQ(UnpackStream(changed, other), TUnpackResult::Done);
     for (const auto& stream : {std::vector<std::uint8_t>{}, cut, bad, changed}) {
         TUnpackedProgram unpacked;
-        EXPECT_EQ(UnpackInstaller(stream, check, Dir, unpacked), StarterText::Damaged);
+        EXPECT_EQ(ExtractInstaller(stream, check, Dir, unpacked), StarterText::Damaged);
         EXPECT_TRUE(unpacked.Program.empty());
     }
     TUnpackedProgram unpacked;
-    EXPECT_EQ(UnpackInstaller(good, check, Dir / "missing", unpacked), StarterText::LoadFailed);
+    EXPECT_EQ(ExtractInstaller(good, check, Dir / "missing", unpacked), StarterText::LoadFailed);
 
     // A file that may not grow beyond 10,000 bytes: the short write is noticed.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -120,7 +120,7 @@ TEST_F(StarterTest, ADamagedStreamOrAFailedWriteLeavesNothing) {
     rlimit small = old;
     small.rlim_cur = 10000;
     ::setrlimit(RLIMIT_FSIZE, &small);
-    const int result = UnpackInstaller(good, check, Dir, unpacked);
+    const int result = ExtractInstaller(good, check, Dir, unpacked);
     ::setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_EQ(result, StarterText::LoadFailed);
     EXPECT_TRUE(unpacked.Program.empty());
