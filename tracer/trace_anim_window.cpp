@@ -9,6 +9,10 @@
 #include "render/avi_recorder.h"
 #include "resources/lumidrac/lumidrac_resources.h"
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 namespace ot {
 
 using namespace lumidrac;
@@ -18,6 +22,35 @@ namespace {
 
 constexpr int TrueColourBits = 24, PaletteBits = 8;
 constexpr int Planes = 1;
+
+// The picture every frame of an animation passes through on its way into the video, so that
+// the scene's own picture stays as the last "Rendere Szene" left it. It lies beside the video
+// (the render moves its image into it by renaming), under a short hidden name of its own that
+// no other file has, and goes when the animation ends, however it ends.
+class TFramePicture {
+public:
+    explicit TFramePicture(const fs::path& folder) {
+        static constexpr std::string_view Extension = ".bmp";
+        std::string pattern = ((folder.empty() ? fs::path(".") : folder) / ".frame-XXXXXX").string();
+        pattern += Extension;
+        const int fd = ::mkostemps(pattern.data(), static_cast<int>(Extension.size()), O_CLOEXEC);
+        if (fd < 0) return;
+        ::close(fd);
+        File = pattern;
+    }
+    ~TFramePicture() {
+        std::error_code ec;
+        if (!File.empty()) fs::remove(File, ec);
+    }
+    TFramePicture(const TFramePicture&) = delete;
+    TFramePicture& operator=(const TFramePicture&) = delete;
+
+    // Empty when no such file could be made.
+    const fs::path& Path() const { return File; }
+
+private:
+    fs::path File;
+};
 
 } // namespace
 
@@ -92,12 +125,14 @@ void TTraceAnimWindow::CMRenderAnimation() {
         TAviRecorder recorder(
             AviFile, choice.Width, choice.Height,
             RenderSettings->Colordepth == TColorDepth::Bits24 ? TrueColourBits : PaletteBits, Planes);
-        bool stopped = false, failed = false;
-        for (int i = choice.Start; i <= choice.End; ++i) {
+        TFramePicture picture(AviFile.parent_path());
+        bool stopped = false, failed = picture.Path().empty();
+        if (failed) TMeldungDialog(this, Text::Error, Text::WriteError, StopIcon).Execute();
+        for (int i = choice.Start; i <= choice.End && !failed; ++i) {
             scene.SetFrame(i);
             StopFlag = false;
             bool aborted = false;
-            const bool done = RunJob(i, aborted);
+            const bool done = RunJob(picture.Path(), i, aborted);
             PumpMessage();
             if (StopFlag || aborted) {
                 stopped = true;
@@ -109,7 +144,7 @@ void TTraceAnimWindow::CMRenderAnimation() {
                 failed = true;
                 break;
             }
-            if (!recorder.AddFrameFromFile(BitmapFile)) {
+            if (!recorder.AddFrameFromFile(picture.Path())) {
                 TMeldungDialog(this, Text::Error, Text::FrameWriteError, StopIcon).Execute();
                 failed = true;
                 break;

@@ -130,9 +130,9 @@ void TTraceWindow::CMAbout() { TDialog(this, AboutDialogDef()).Execute(); }
 
 void TTraceWindow::CMExit() { CloseWindow(); }
 
-bool TTraceWindow::RunJob(int frame, bool& aborted) {
-    TRenderJob job(this, *OwnScene, *RenderSettings, true, true, BitmapFile,
-                   RenderSettings->MappingbitmapsPfad, frame);
+bool TTraceWindow::RunJob(const fs::path& picture, int frame, bool& aborted) {
+    TRenderJob job(this, *OwnScene, *RenderSettings, true, true, picture, RenderSettings->MappingbitmapsPfad,
+                   frame);
     Job = &job;
     bool done = false;
     if (job.Prepare()) {
@@ -150,7 +150,7 @@ void TTraceWindow::CMRenderScene() {
     TBusy busy(*this);
     StopFlag = false;
     bool aborted = false;
-    if (!RunJob(SingleImage, aborted)) return;
+    if (!RunJob(BitmapFile, SingleImage, aborted)) return;
     Beep();
     TMeldungDialog(this, Text::RenderDoneCaption, Text::RenderDone, ExclamationIcon).Execute();
     // The viewer gets the path as one argument, whatever characters it holds.

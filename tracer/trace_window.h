@@ -58,9 +58,9 @@ protected:
     virtual void SetSceneTitle(const std::filesystem::path* path);
     // Brings the preview up to date with the scene's camera.
     void RefreshPreview();
-    // Renders the scene (frame -1: a single image) into the bitmap path; true when the picture is
-    // complete. aborted tells whether the user stopped it.
-    bool RunJob(int frame, bool& aborted);
+    // Renders the scene (frame -1: a single image) into the picture file; true when the picture
+    // is complete. aborted tells whether the user stopped it.
+    bool RunJob(const std::filesystem::path& picture, int frame, bool& aborted);
 
     void CMOpenScene();
     void CMOptions();

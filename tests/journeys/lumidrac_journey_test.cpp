@@ -24,6 +24,9 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -153,6 +156,35 @@ TRgb InGrey(TRgb c) {
     return {g, g, g};
 }
 
+// The names of the files in the folder.
+std::set<std::string> FileNames(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+// While it lives, no file of this process grows beyond a few bytes, as on a full disk.
+class TFullDisk {
+public:
+    TFullDisk() {
+        ::getrlimit(RLIMIT_FSIZE, &Before);
+        OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit full = Before;
+        full.rlim_cur = 16;
+        ::setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~TFullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &Before);
+        std::signal(SIGXFSZ, OldHandler);
+    }
+    TFullDisk(const TFullDisk&) = delete;
+    TFullDisk& operator=(const TFullDisk&) = delete;
+
+private:
+    rlimit Before{};
+    void (*OldHandler)(int) = SIG_DFL;
+};
+
 std::string Lower(std::string s) {
     for (char& c : s)
         if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
@@ -218,15 +250,28 @@ TEST_F(LumidracJourney, PreviewsInEveryModeRendersAndShowsThePicture) {
     EXPECT_GE(Agreement(bmp, InGrey, 1), 0.995);
 }
 
-TEST_F(LumidracJourney, RendersTheAnimationIntoAnAvi) {
+TEST_F(LumidracJourney, RendersTheAnimationIntoAnAviAndLeavesThePictureAsItWas) {
     if (!test::FfmpegAvailable()) GTEST_SKIP() << "no ffmpeg";
     auto& w = Start();
     Open(w, Scenes / "stillleben.szn");
     EXPECT_FALSE(J.MenuItemEnabled(w, {"Rendering", "Start", "Rendere Animation"}));
+
+    // The picture of the scene first, at the size of the film to come.
+    SetOptions(w, [](TDialogDriver& d) {
+        d.Fill(119, "160");
+        d.Fill(120, "120");
+    });
+    const fs::path bmp = Scenes / "stillleben.bmp";
+    RenderAndView(w);
+    const auto still = ReadFileBytes(bmp);
+    ASSERT_TRUE(still);
+    const auto stillPixels = test::DecodeRgb24(bmp);
+    ASSERT_TRUE(stillPixels);
+    ASSERT_EQ(stillPixels->size(), std::size_t{160} * 120 * 3);
+
     J.Expect("Datei öffnen", [&](TDialogDriver& d) { d.TypePath(Scenes / "stillleben.scr"); });
     J.MenuByKeys(w, "da");
     ASSERT_TRUE(J.MenuItemEnabled(w, {"Rendering", "Start", "Rendere Animation"}));
-
     J.Expect("Animation", [&](TDialogDriver& d) {
         EXPECT_EQ(d.Text(102), "0");
         EXPECT_EQ(d.Text(112), "9");
@@ -235,11 +280,17 @@ TEST_F(LumidracJourney, RendersTheAnimationIntoAnAvi) {
         J.ExpectMessage("Lumidrac", "Bildberechnung fertig!");
         d.Click(1);
     });
+    fs::remove(Dir / "args");
     J.MenuByKeys(w, "rsa"); // "&Rendering", "&Start", "Rendere &Animation"
     EXPECT_TRUE(J.AllExpectationsMet());
     EXPECT_EQ(w.LoadedScene()->CurrentFrame, 0) << "the scene is back at its first frame";
     EXPECT_FALSE(fs::exists(Dir / "args")) << "no viewer after an animation";
 
+    // The film's frames passed by the picture of the scene, which is byte for byte as it was,
+    // and left nothing of theirs behind.
+    EXPECT_TRUE(ReadFileBytes(bmp) == still) << "the picture changed";
+    EXPECT_EQ(FileNames(Scenes), (std::set<std::string>{"stillleben.szn", "stillleben.scr", "stillleben.bmp",
+                                                        "stillleben.avi"}));
     auto video = test::DecodeRgb24(Scenes / "stillleben.avi");
     ASSERT_TRUE(video);
     const std::size_t frameBytes = std::size_t{160} * 120 * 3;
@@ -249,6 +300,10 @@ TEST_F(LumidracJourney, RendersTheAnimationIntoAnAvi) {
         frames.emplace(video->begin() + std::ptrdiff_t(i * frameBytes),
                        video->begin() + std::ptrdiff_t((i + 1) * frameBytes));
     EXPECT_EQ(frames.size(), 10u) << "every frame shows the scene moved on";
+    EXPECT_TRUE(std::equal(stillPixels->begin(), stillPixels->end(), video->begin()))
+        << "the first frame is the scene as it was loaded";
+    EXPECT_FALSE(
+        std::equal(stillPixels->begin(), stillPixels->end(), video->end() - std::ptrdiff_t(frameBytes)));
 }
 
 TEST_F(LumidracJourney, AFailedFrameOrVideoEndsTheAnimationWithoutCompletion) {
@@ -268,15 +323,20 @@ TEST_F(LumidracJourney, AFailedFrameOrVideoEndsTheAnimationWithoutCompletion) {
         EXPECT_EQ(w.LoadedScene()->CurrentFrame, 0);
     };
 
-    // No frame can be stored: the first failure is told once and ends the animation.
-    fs::create_directories(Scenes / "stillleben.bmp" / "belegt");
-    render();
-    EXPECT_FALSE(fs::exists(Scenes / "stillleben.avi"));
-    fs::remove_all(Scenes / "stillleben.bmp");
+    const std::set<std::string> scene{"stillleben.szn", "stillleben.scr"};
+    // No frame can be stored: the first failure is told once and ends the animation, and the
+    // frames' picture goes with it.
+    {
+        TFullDisk full;
+        render();
+    }
+    EXPECT_EQ(FileNames(Scenes), scene);
 
     // The video cannot take its place: told, and no completion either.
     fs::create_directories(Scenes / "stillleben.avi" / "belegt");
     render();
+    fs::remove_all(Scenes / "stillleben.avi");
+    EXPECT_EQ(FileNames(Scenes), scene);
 }
 
 TEST_F(LumidracJourney, StopEndsARenderAndClosingWaits) {
@@ -318,6 +378,9 @@ TEST_F(LumidracJourney, StopEndsARenderAndClosingWaits) {
     const std::size_t frames = video->size() / (std::size_t{320} * 240 * 3);
     EXPECT_GE(frames, 3u) << "the frames finished before the stop stay";
     EXPECT_LT(frames, 10u);
+    EXPECT_EQ(FileNames(Scenes),
+              (std::set<std::string>{"stillleben.szn", "stillleben.scr", "stillleben.avi"}))
+        << "the stopped frame's picture is gone";
 
     // A single picture stopped in its pixel loop leaves no picture of that name and no viewer.
     SetOptions(w, [](TDialogDriver& d) {
