@@ -1,11 +1,16 @@
 #pragma once
 // TChain<T>: the owning doubly linked list for elements whose addresses must stay put while
-// the list changes (bodies, nets, vertices, triangles). T derives from TListNode.
+// the list changes (bodies, nets, vertices, triangles). T derives from TListNode. A node type
+// that declares PooledNode (the mesh's vertices and triangles, of which a scene holds millions)
+// lives in the chain's own TNodePool: made in blocks and freed with the chain all at once.
+
+#include "core/base/node_pool.h"
 
 #include <cassert>
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -15,6 +20,34 @@ struct TListNode {
     TListNode* Prev = nullptr;
     TListNode* Next = nullptr;
 };
+
+// A node type whose chains keep their nodes in a pool: it declares
+// `static constexpr bool PooledNode = true;` and is never derived from.
+template <class T>
+concept PooledNodeType = T::PooledNode;
+
+// Lets go of a node: back into the pool it came from, or to the heap.
+template <class T>
+struct TNodeDeleter {
+    TNodePool<T>* Pool = nullptr;
+
+    TNodeDeleter() = default;
+    explicit TNodeDeleter(TNodePool<T>* pool) : Pool(pool) {}
+    TNodeDeleter(std::default_delete<T>) {} // a node made on the heap
+    void operator()(T* node) const {
+        if (Pool)
+            Pool->Delete(node);
+        else
+            delete node;
+    }
+};
+
+// What owns a node outside a chain: a plain unique_ptr, or for pooled nodes one that knows the
+// pool. A pooled node taken out of its chain is let go, or put back, before that chain is
+// cleared, moved or destroyed.
+template <class T>
+using TNodePtr =
+    std::conditional_t<PooledNodeType<T>, std::unique_ptr<T, TNodeDeleter<T>>, std::unique_ptr<T>>;
 
 // The list sort of the mesh code on an array: deal the elements alternately onto two halves
 // (each half in reverse dealing order), sort both, merge them; the head of A is taken when
@@ -97,6 +130,7 @@ public:
         std::swap(Head, other.Head);
         std::swap(Tail, other.Tail);
         std::swap(Count, other.Count);
+        if constexpr (Pooled) Pool.Swap(other.Pool);
     }
 
     T* First() const { return Head; }
@@ -111,39 +145,31 @@ public:
     const_iterator begin() const { return {Head, this}; }
     const_iterator end() const { return {nullptr, this}; }
 
-    T* PushFront(std::unique_ptr<T> node) { return InsertBefore(Head, std::move(node)); }
-    T* PushBack(std::unique_ptr<T> node) { return InsertAfter(Tail, std::move(node)); }
+    using TOwner = TNodePtr<T>;
+    static constexpr bool Pooled = PooledNodeType<T>;
+
+    T* PushFront(TOwner node) { return InsertBefore(Head, std::move(node)); }
+    T* PushBack(TOwner node) { return InsertAfter(Tail, std::move(node)); }
     template <class... A>
     T* EmplaceFront(A&&... args) {
-        return PushFront(std::make_unique<T>(std::forward<A>(args)...));
+        return LinkAfter(nullptr, Make(std::forward<A>(args)...));
     }
     template <class... A>
     T* EmplaceBack(A&&... args) {
-        return PushBack(std::make_unique<T>(std::forward<A>(args)...));
+        return LinkAfter(Tail, Make(std::forward<A>(args)...));
+    }
+    // Room for count more nodes made in one go (a pooled chain takes it as one block).
+    void Reserve([[maybe_unused]] std::size_t count) {
+        if constexpr (Pooled) Pool.Reserve(count);
     }
 
-    // Links the node after pos (at the front when pos is null).
-    T* InsertAfter(T* pos, std::unique_ptr<T> node) {
-        T* n = node.release();
-        n->Prev = pos;
-        n->Next = pos ? pos->Next : Head;
-        if (n->Next)
-            n->Next->Prev = n;
-        else
-            Tail = n;
-        if (pos)
-            pos->Next = n;
-        else
-            Head = n;
-        ++Count;
-        return n;
-    }
+    // Links the node after pos (at the front when pos is null). A pooled node from elsewhere is
+    // copied into this chain's pool: the returned address is the one in the chain.
+    T* InsertAfter(T* pos, TOwner node) { return LinkAfter(pos, Adopt(std::move(node))); }
     // Links the node before pos (at the end when pos is null).
-    T* InsertBefore(T* pos, std::unique_ptr<T> node) {
-        return InsertAfter(pos ? PrevOf(pos) : Tail, std::move(node));
-    }
+    T* InsertBefore(T* pos, TOwner node) { return InsertAfter(pos ? PrevOf(pos) : Tail, std::move(node)); }
 
-    std::unique_ptr<T> Unlink(T* node) {
+    TOwner Unlink(T* node) {
         assert(node && Count > 0);
         if (node->Prev)
             node->Prev->Next = node->Next;
@@ -155,7 +181,10 @@ public:
             Tail = PrevOf(node);
         node->Prev = node->Next = nullptr;
         --Count;
-        return std::unique_ptr<T>(node);
+        if constexpr (Pooled)
+            return TOwner(node, TNodeDeleter<T>(&Pool));
+        else
+            return TOwner(node);
     }
     // Deletes the node and returns the one that followed it.
     T* Erase(T* node) {
@@ -164,17 +193,30 @@ public:
         return next;
     }
     void Clear() {
-        for (T* n = Head; n;) {
-            T* next = NextOf(n);
-            delete n;
-            n = next;
+        if constexpr (Pooled) {
+            // The blocks go back whole; only nodes that own something are destroyed one by one.
+            if constexpr (!std::is_trivially_destructible_v<T>)
+                for (T* n = Head; n;) {
+                    T* next = NextOf(n);
+                    n->~T();
+                    n = next;
+                }
+            Pool.ReleaseAll();
+        } else {
+            for (T* n = Head; n;) {
+                T* next = NextOf(n);
+                delete n;
+                n = next;
+            }
         }
         Head = Tail = nullptr;
         Count = 0;
     }
-    // Moves every node of the other chain to the end of this one.
+    // Moves every node of the other chain to the end of this one; a pooled chain takes over the
+    // other's storage with them, so no node moves.
     void Splice(TChain&& other) {
         if (other.Empty()) return;
+        if constexpr (Pooled) Pool.Absorb(other.Pool);
         if (Tail) {
             Tail->Next = other.Head;
             other.Head->Prev = Tail;
@@ -220,9 +262,44 @@ public:
     }
 
 private:
+    struct TNoPool {};
+
+    template <class... A>
+    T* Make(A&&... args) {
+        if constexpr (Pooled)
+            return Pool.New(std::forward<A>(args)...);
+        else
+            return new T(std::forward<A>(args)...);
+    }
+    // The node as one of this chain's: a pooled node of another pool (or of the heap) is
+    // copied in and let go.
+    T* Adopt(TOwner node) {
+        if constexpr (Pooled) {
+            if (node.get_deleter().Pool == &Pool) return node.release();
+            return Pool.New(std::move(*node));
+        } else {
+            return node.release();
+        }
+    }
+    T* LinkAfter(T* pos, T* n) {
+        n->Prev = pos;
+        n->Next = pos ? pos->Next : Head;
+        if (n->Next)
+            n->Next->Prev = n;
+        else
+            Tail = n;
+        if (pos)
+            pos->Next = n;
+        else
+            Head = n;
+        ++Count;
+        return n;
+    }
+
     T* Head = nullptr;
     T* Tail = nullptr;
     std::size_t Count = 0;
+    [[no_unique_address]] std::conditional_t<Pooled, TNodePool<T>, TNoPool> Pool;
 };
 
 } // namespace ot

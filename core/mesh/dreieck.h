@@ -9,8 +9,11 @@
 
 namespace ot {
 
-class TDreieck : public TListNode {
+class TDreieck final : public TListNode {
 public:
+    // A net's lists keep their nodes in blocks (see TChain).
+    static constexpr bool PooledNode = true;
+
     static constexpr int CornerCount = 3;
     static constexpr double CollinearTolerance = 1e-5;
 

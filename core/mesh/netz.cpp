@@ -27,6 +27,8 @@ std::unique_ptr<TNetz> TNetz::Clone() const {
     copy->Changed = Changed;
     std::vector<TPunkt*> copies;
     copies.reserve(VertexList.Size());
+    copy->VertexList.Reserve(VertexList.Size());
+    copy->TriangleList.Reserve(TriangleList.Size());
     for (const TPunkt& v : VertexList) {
         TPunkt* c = copy->VertexList.EmplaceBack(v.Position);
         c->Normal = v.Normal;

@@ -47,6 +47,12 @@ TNetzKoerper::TNetzKoerper(TBinaryReader& in) : TKoerper(in) {
     SetAllChanged();
 }
 
+TNetzKoerper::TNetzKoerper(TBinaryReader& in, std::vector<TNetTables>& tables) : TKoerper(in) {
+    StoredKind = kind::Mesh;
+    if (in) WalkNetList(in, false, tables);
+    SetAllChanged();
+}
+
 // ---- flags and building
 
 void TNetzKoerper::SetAllChanged() {

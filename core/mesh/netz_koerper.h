@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
+#include <vector>
 
 namespace ot {
 
@@ -22,9 +24,23 @@ public:
     // Counts and vertex numbers of the record are signed 16-bit values.
     static constexpr std::int32_t MaxRecordCount = 32767;
 
+    // One net's vertex and triangle tables in a record: noted while the record is read, and
+    // built afterwards, so that the nets of many bodies are built side by side.
+    struct TNetTables {
+        TNetz* Net = nullptr;
+        std::int16_t VertexCount = 0, TriangleCount = 0;
+        std::span<const std::uint8_t> Vertices, Triangles; // the tables as stored
+    };
+
     TNetzKoerper();
     // Reads a mesh record; on failure the reader is failed and the body holds what was read.
     explicit TNetzKoerper(TBinaryReader& in);
+    // Reads a mesh record but its nets' vertices and triangles, whose tables (in the reader's
+    // bytes, which must outlive them) it adds to the list for BuildNets.
+    TNetzKoerper(TBinaryReader& in, std::vector<TNetTables>& tables);
+    // Builds the vertices and triangles of the noted nets, several at once; the number of them,
+    // from the first on, that were built whole (tables.size() when all were).
+    static std::size_t BuildNets(std::span<const TNetTables> tables);
 
     void SetChanged() { Changed = true; }
     void SetAllChanged();
@@ -100,7 +116,13 @@ private:
     void UniteNetBoxes(NetBox netBox, TVektor& min, TVektor& max) const;
     // The box without updating any cache (drawing is const).
     void CurrentBoundingBox(TVektor& min, TVektor& max) const;
-    bool ReadNetList(TBinaryReader& in, bool oldLayout);
+    // Reads the net count and the nets' materials, noting their tables; false at the first
+    // field that cannot be read.
+    bool WalkNetList(TBinaryReader& in, bool oldLayout, std::vector<TNetTables>& tables);
+    // Builds the noted nets; when one fails, the nets after it go, as a reader net by net
+    // would never have reached them.
+    bool BuildNetsUpTo(std::span<const TNetTables> tables);
+    static bool BuildNet(const TNetTables& tables);
     void TransformVertices(const auto& transform);
     // Runs f on every net, several nets at once.
     void ForEachNet(const std::function<void(TNetz&)>& f);

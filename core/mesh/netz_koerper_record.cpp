@@ -2,6 +2,7 @@
 // as 1-based vertex numbers and the material record; and the oldest layout's reader.
 
 #include "core/mesh/netz_koerper.h"
+#include "core/mesh/side_by_side.h"
 #include "core/mesh/skip_list.h"
 #include "core/mesh/vertex_numbering.h"
 
@@ -136,62 +137,87 @@ void TNetzKoerper::Write(TBinaryWriter& out) const {
     out.Patch16(countAt, static_cast<std::uint16_t>(stored));
 }
 
-bool TNetzKoerper::ReadNets(TBinaryReader& in) { return ReadNetList(in, false); }
+bool TNetzKoerper::ReadNets(TBinaryReader& in) {
+    std::vector<TNetTables> tables;
+    const bool walked = WalkNetList(in, false, tables);
+    if (!BuildNetsUpTo(tables)) {
+        in.Fail();
+        return false;
+    }
+    return walked;
+}
 
-bool TNetzKoerper::ReadNetList(TBinaryReader& in, bool oldLayout) {
+bool TNetzKoerper::BuildNetsUpTo(std::span<const TNetTables> tables) {
+    const std::size_t built = BuildNets(tables);
+    if (built == tables.size()) return true;
+    // As a reader net by net would leave it: nothing after the net that failed.
+    for (TNetz* after = TChain<TNetz>::NextOf(tables[built].Net); after;) after = Nets.Erase(after);
+    return false;
+}
+
+bool TNetzKoerper::WalkNetList(TBinaryReader& in, bool oldLayout, std::vector<TNetTables>& tables) {
     std::int16_t netCount = 0;
     if (!ReadCount(in, netCount)) return false;
-    TSkipList numbers;
     for (int n = 0; n < netCount; ++n) {
-        TNetz& net = *Nets.EmplaceBack();
-        auto& vertices = net.EditVertices();
-        auto& triangles = net.EditTriangles();
-        std::int16_t vertexCount = 0;
-        if (!ReadCount(in, vertexCount)) return false;
+        TNetTables t;
+        t.Net = Nets.EmplaceBack();
         // A count larger than what is left of the record is cut short: stop before building.
-        if (in.Remaining() < static_cast<std::size_t>(vertexCount) * VertexRecordSize) {
-            in.Fail();
-            return false;
-        }
-        numbers.Clear();
-        numbers.Reserve(static_cast<std::size_t>(vertexCount));
-        for (int i = 0; i < vertexCount; ++i) {
-            TVektor p;
-            in >> p.a >> p.b >> p.c;
-            if (in && !p.IsFinite()) in.Fail();
-            if (!in) return false;
-            numbers.Append(vertices.EmplaceBack(p));
-        }
-        std::int16_t triangleCount = 0;
-        if (!ReadCount(in, triangleCount)) return false;
-        if (in.Remaining() < static_cast<std::size_t>(triangleCount) * TriangleRecordSize) {
-            in.Fail();
-            return false;
-        }
-        for (int i = 0; i < triangleCount; ++i) {
-            std::int16_t k[3];
-            in >> k[0] >> k[1] >> k[2];
-            TPunkt* corners[3];
-            for (int c = 0; c < 3; ++c) {
-                corners[c] = k[c] >= 1 ? numbers.ItemAt(static_cast<std::uint32_t>(k[c])) : nullptr;
-                if (!corners[c]) in.Fail();
-            }
-            if (!in) return false;
-            triangles.EmplaceBack(corners[0], corners[1], corners[2]);
-        }
-        if (!(oldLayout ? net.Material.ReadOldFormat(in) : net.Material.Read(in))) return false;
+        if (!ReadCount(in, t.VertexCount)) return false;
+        t.Vertices = in.ReadBytes(static_cast<std::size_t>(t.VertexCount) * VertexRecordSize);
+        if (!in || !ReadCount(in, t.TriangleCount)) return false;
+        t.Triangles = in.ReadBytes(static_cast<std::size_t>(t.TriangleCount) * TriangleRecordSize);
+        if (!in) return false;
+        tables.push_back(t);
+        if (!(oldLayout ? t.Net->Material.ReadOldFormat(in) : t.Net->Material.Read(in))) return false;
     }
-    numbers.Clear();
     SetAllChanged();
     Edited = true;
+    return true;
+}
+
+std::size_t TNetzKoerper::BuildNets(std::span<const TNetTables> tables) {
+    std::vector<char> built(tables.size(), 0);
+    SideBySide(tables.size(), [&](std::size_t i) { built[i] = BuildNet(tables[i]); });
+    return static_cast<std::size_t>(std::find(built.begin(), built.end(), 0) - built.begin());
+}
+
+bool TNetzKoerper::BuildNet(const TNetTables& t) {
+    TNetz& net = *t.Net;
+    auto& vertices = net.EditVertices();
+    auto& triangles = net.EditTriangles();
+    TSkipList numbers;
+    numbers.Reserve(static_cast<std::size_t>(t.VertexCount));
+    vertices.Reserve(static_cast<std::size_t>(t.VertexCount));
+    TBinaryReader in(t.Vertices);
+    for (int i = 0; i < t.VertexCount; ++i) {
+        TVektor p;
+        in >> p.a >> p.b >> p.c;
+        if (in && !p.IsFinite()) in.Fail();
+        if (!in) return false;
+        numbers.Append(vertices.EmplaceBack(p));
+    }
+    triangles.Reserve(static_cast<std::size_t>(t.TriangleCount));
+    TBinaryReader corners(t.Triangles);
+    for (int i = 0; i < t.TriangleCount; ++i) {
+        std::int16_t k[3];
+        corners >> k[0] >> k[1] >> k[2];
+        TPunkt* p[3];
+        for (int c = 0; c < 3; ++c) {
+            p[c] = k[c] >= 1 ? numbers.ItemAt(static_cast<std::uint32_t>(k[c])) : nullptr;
+            if (!p[c]) corners.Fail();
+        }
+        if (!corners) return false;
+        triangles.EmplaceBack(p[0], p[1], p[2]);
+    }
     return true;
 }
 
 bool TNetzKoerper::Read(TBinaryReader& in) {
     if (!TKoerper::Read(in)) return false;
     StoredKind = kind::Mesh;
-    if (!ReadNetList(in, true)) return false;
-    return true;
+    std::vector<TNetTables> tables;
+    const bool walked = WalkNetList(in, true, tables);
+    return BuildNetsUpTo(tables) && walked;
 }
 
 } // namespace ot

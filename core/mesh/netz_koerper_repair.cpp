@@ -3,15 +3,14 @@
 
 #include "core/mesh/mesh_sort.h"
 #include "core/mesh/netz_koerper.h"
+#include "core/mesh/side_by_side.h"
 #include "core/mesh/vertex_index.h"
 #include "core/mesh/vertex_numbering.h"
 
 #include <algorithm>
 #include <cmath>
-#include <execution>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace ot {
@@ -20,7 +19,7 @@ namespace {
 
 // A vertex merged into another, kept alive until the corners that named it are redirected.
 struct TMerge {
-    std::unique_ptr<TPunkt> Removed;
+    TNodePtr<TPunkt> Removed;
     TPunkt* Into;
 };
 
@@ -202,14 +201,7 @@ void TNetzKoerper::PrepareForRendering() {
 void TNetzKoerper::ForEachNet(const std::function<void(TNetz&)>& f) {
     std::vector<TNetz*> nets;
     for (TNetz& net : Nets) nets.push_back(&net);
-#ifndef OT_PLAIN_THREADS
-    std::for_each(std::execution::par, nets.begin(), nets.end(), [&](TNetz* net) { f(*net); });
-#else
-    // The thread sanitizer's build: threads it can follow (it cannot see oneTBB's).
-    std::vector<std::thread> threads;
-    for (TNetz* net : nets) threads.emplace_back([&f, net] { f(*net); });
-    for (auto& t : threads) t.join();
-#endif
+    SideBySide(nets.size(), [&](std::size_t i) { f(*nets[i]); });
 }
 
 } // namespace ot

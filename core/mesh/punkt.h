@@ -6,8 +6,11 @@
 
 namespace ot {
 
-class TPunkt : public TListNode {
+class TPunkt final : public TListNode {
 public:
+    // A net's lists keep their nodes in blocks (see TChain).
+    static constexpr bool PooledNode = true;
+
     TPunkt() = default;
     explicit TPunkt(const TVektor& position) : Position(position) {}
 

@@ -66,13 +66,16 @@ bool TSzene::ReadCurrent(TBinaryReader& in) {
     if (!in) return false;
     Camera.Assign(camera);
 
+    // The records are read in order; the nets' vertices and triangles, most of the file, are
+    // built afterwards, side by side.
+    std::vector<TNetzKoerper::TNetTables> tables;
     std::uint8_t bodies = 0;
     in >> bodies;
     for (int i = 0; in && i < bodies; ++i) {
         std::uint8_t k = 0;
         in >> k;
         if (!in || k != kind::Mesh) return false;
-        auto body = std::make_unique<TNetzKoerper>(in);
+        auto body = std::make_unique<TNetzKoerper>(in, tables);
         if (!in) return false;
         Bodies.PushBack(std::move(body));
     }
@@ -87,7 +90,7 @@ bool TSzene::ReadCurrent(TBinaryReader& in) {
         if (k == kind::Light)
             object = std::make_unique<TLichtquelle>(in);
         else if (k == kind::Mesh)
-            object = std::make_unique<TNetzKoerper>(in);
+            object = std::make_unique<TNetzKoerper>(in, tables);
         else
             return false;
         if (!in) return false;
@@ -109,7 +112,7 @@ bool TSzene::ReadCurrent(TBinaryReader& in) {
         // A link that would close a cycle (or make an object its own parent) is not made.
         objects[static_cast<std::size_t>(parent - 1)]->Hierarchy.AddChild(&object->Hierarchy);
     }
-    return true;
+    return TNetzKoerper::BuildNets(tables) == tables.size();
 }
 
 bool TSzene::LoadOldFormat(TBinaryReader& in) {

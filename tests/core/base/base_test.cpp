@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace ot {
 namespace {
@@ -54,6 +59,83 @@ TEST(Chain, InsertUnlinkAndSplice) {
     --it;
     EXPECT_EQ(it->Id, 5);
 }
+
+struct TPooledNum final : TListNode {
+    static constexpr bool PooledNode = true;
+    int Id = 0;
+    explicit TPooledNum(int id) : Id(id) {}
+};
+
+std::vector<int> Ids(const TChain<TPooledNum>& chain) {
+    std::vector<int> ids;
+    for (const auto& n : chain) ids.push_back(n.Id);
+    return ids;
+}
+
+// The chain of a pooled node type keeps its order and every node's address through inserts,
+// erasures, sorts, splices and moves; a deleted node's slot serves the next node made, and a
+// node from outside is copied in.
+TEST(Chain, PooledNodesKeepOrderAndAddresses) {
+    TChain<TPooledNum> chain;
+    chain.Reserve(3);
+    std::vector<TPooledNum*> made;
+    for (int i = 0; i < 3000; ++i) made.push_back(i % 2 ? chain.EmplaceBack(i) : chain.EmplaceFront(i));
+    std::vector<int> expected;
+    for (int i = 2998; i >= 0; i -= 2) expected.push_back(i);
+    for (int i = 1; i < 3000; i += 2) expected.push_back(i);
+    EXPECT_EQ(Ids(chain), expected);
+    for (int i = 0; i < 3000; ++i) EXPECT_EQ(made[static_cast<std::size_t>(i)]->Id, i);
+
+    TPooledNum* gone = made[10];
+    chain.Erase(gone);
+    TPooledNum* again = chain.EmplaceBack(-1);
+    EXPECT_EQ(again, gone); // the freed slot, not a new one
+    {
+        auto taken = chain.Unlink(made[11]);
+        EXPECT_EQ(taken->Id, 11);
+    } // back into the pool
+    EXPECT_EQ(chain.EmplaceFront(-2), made[11]);
+
+    TChain<TPooledNum> other;
+    TPooledNum* five = other.EmplaceBack(5000);
+    TPooledNum* six = other.EmplaceBack(6000);
+    TPooledNum* copied = chain.PushBack(other.Unlink(five));
+    EXPECT_NE(copied, five);
+    EXPECT_EQ(copied->Id, 5000);
+    EXPECT_EQ(chain.PushBack(std::make_unique<TPooledNum>(7000))->Id, 7000);
+
+    chain.Splice(std::move(other));
+    EXPECT_EQ(chain.Last(), six); // spliced nodes stay where they are
+    chain.Sort([](const TPooledNum& a, const TPooledNum& b) { return a.Id < b.Id; });
+    TChain<TPooledNum> moved(std::move(chain));
+    EXPECT_EQ(moved.First()->Id, -2);
+    EXPECT_EQ(TChain<TPooledNum>::PrevOf(moved.Last()), six);
+    EXPECT_EQ(made[2999]->Id, 2999);
+    std::set<int> ids;
+    for (const auto& n : moved) ids.insert(n.Id);
+    EXPECT_EQ(ids.size(), moved.Size());
+    EXPECT_EQ(moved.Size(), 3003u);
+    moved.Clear();
+    EXPECT_TRUE(moved.Empty());
+    EXPECT_EQ(moved.EmplaceBack(1)->Id, 1);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// A pooled node is as dead to the address sanitizer once deleted as a heap node: its slot is
+// poisoned until it is used again, and a cleared chain's blocks are back on the heap.
+TEST(Chain, PooledNodesDeletedArePoisoned) {
+    TChain<TPooledNum> chain;
+    TPooledNum* a = chain.EmplaceBack(1);
+    TPooledNum* b = chain.EmplaceBack(2);
+    chain.Erase(a);
+    EXPECT_TRUE(__asan_address_is_poisoned(&a->Id));
+    EXPECT_FALSE(__asan_address_is_poisoned(&b->Id));
+    EXPECT_EQ(chain.EmplaceBack(3), a);
+    EXPECT_FALSE(__asan_address_is_poisoned(&a->Id));
+    chain.Clear();
+    EXPECT_TRUE(__asan_address_is_poisoned(&b->Id));
+}
+#endif
 
 // The mesh sort deals alternately onto two reversed halves and takes B's head on ties; the
 // order of equal keys is therefore fixed by that rule and not by the input order.

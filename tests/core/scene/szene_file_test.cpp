@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 #include <random>
+#include <tuple>
 #include <unistd.h>
 
 namespace ot {
@@ -271,6 +273,43 @@ TEST(SzeneFile, NonFiniteValuesFailTheLoad) {
             std::memcpy(changed.data() + at, &bad, sizeof bad);
             EXPECT_FALSE(TSzene::FromBytes(changed)) << at;
         }
+    }
+}
+
+// The vertex and triangle tables of every body are built after the records are read, side by
+// side: a damaged table in any body, not only the first, gives no scene.
+TEST(SzeneFile, ADamagedTableInAnyBodyFailsTheLoad) {
+    TSzene scene;
+    scene.AddBody(Triangle("Eins", 101.5));
+    scene.AddBody(Triangle("Zwei", 202.5));
+    scene.AddBody(Triangle("Drei", 303.5));
+    const auto bytes = Bytes(scene);
+    auto back = TSzene::FromBytes(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(Names(back->Bodies), (std::vector<std::string>{"Drei", "Zwei", "Eins"}));
+    for (const TKoerper& body : back->Bodies) EXPECT_EQ(Triangles(body), 1u);
+    for (double x : {303.5, 202.5, 101.5}) {
+        // The first vertex of the body's table is its corner (x, 1, 0); the corner numbers
+        // follow the three vertices and the triangle count.
+        auto at = std::search(bytes.begin(), bytes.end(), reinterpret_cast<const std::uint8_t*>(&x),
+                              reinterpret_cast<const std::uint8_t*>(&x) + sizeof x);
+        ASSERT_NE(at, bytes.end());
+        const auto table = static_cast<std::size_t>(at - bytes.begin());
+        const std::size_t corners = table + 3 * 24 + 2;
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const std::int16_t zero = 0, four = 4, three = 3;
+        for (auto [where, value, size] :
+             {std::tuple{table + 8, static_cast<const void*>(&nan), sizeof nan},
+              std::tuple{corners, static_cast<const void*>(&zero), sizeof zero},
+              std::tuple{corners + 4, static_cast<const void*>(&four), sizeof four}}) {
+            auto changed = bytes;
+            std::memcpy(changed.data() + where, value, size);
+            EXPECT_FALSE(TSzene::FromBytes(changed)) << x << " at " << where;
+        }
+        auto same = bytes; // a valid change loads
+        std::memcpy(same.data() + corners, &three, sizeof three);
+        std::memcpy(same.data() + corners + 4, &three, sizeof three);
+        EXPECT_TRUE(TSzene::FromBytes(same)) << x;
     }
 }
 
