@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QDeadlineTimer>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -23,6 +24,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ot {
 namespace {
@@ -66,6 +68,72 @@ TKey ToKey(int key) {
     default:
         return TKey::Other;
     }
+}
+
+// The frame the desktop puts around a top-level window. It is known once the window was on
+// screen; before, a title bar and a border of the style's sizes are assumed.
+QMargins DesktopFrame(const QWidget& w) {
+    const QRect outer = w.frameGeometry(), inner = w.geometry();
+    if (outer != inner)
+        return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                outer.bottom() - inner.bottom()};
+    const int border = w.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    return {border, w.style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border};
+}
+
+// Keeps a top-level window with its frame inside the screen's available area, at any scale: a
+// window larger than the area gets its size, one that stands partly outside moves in. A window
+// nobody sized yet gets its size from the window system when it is shown, which fits the screen
+// once no minimum is larger than it.
+void KeepOnScreen(QWidget& w) {
+    if (!w.isWindow()) return;
+    QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect avail = screen->availableGeometry();
+    const QMargins frame = DesktopFrame(w);
+    const QSize room = avail.size().shrunkBy(frame).expandedTo(QSize(1, 1));
+    // A minimum wider than the screen (a long menu bar) gives way; the bar folds its last popups.
+    if (w.minimumWidth() > room.width()) w.setMinimumWidth(room.width());
+    if (w.minimumHeight() > room.height()) w.setMinimumHeight(room.height());
+    if (!w.isVisible() && !w.testAttribute(Qt::WA_Resized)) return;
+    if (const QSize size = w.size().boundedTo(room); size != w.size()) w.resize(size);
+    if (!w.isVisible() && !w.testAttribute(Qt::WA_Moved)) return;
+    const QRect outer(w.pos(), w.size().grownBy(frame));
+    const QPoint inside(
+        std::clamp(outer.left(), avail.left(), std::max(avail.left(), avail.right() + 1 - outer.width())),
+        std::clamp(outer.top(), avail.top(), std::max(avail.top(), avail.bottom() + 1 - outer.height())));
+    if (inside != outer.topLeft()) w.move(inside);
+}
+
+// Keeps a document window inside its frame's area: the area's own placement may put a new one
+// partly beyond the edges, or give it more room than the area has.
+void KeepInArea(QMdiSubWindow& sub) {
+    QWidget* room = sub.parentWidget();
+    if (!room || !room->isVisible()) return;
+    // The frame may have just changed its menu and bars for the new window; the area gets its
+    // size from the layouts, outermost first, that would otherwise follow later.
+    std::vector<QLayout*> layouts;
+    for (QWidget* w = room; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (QLayout* layout = w->layout()) layouts.push_back(layout);
+    for (auto it = layouts.rbegin(); it != layouts.rend(); ++it) (*it)->activate();
+    const QSize area = room->size();
+    QRect r = sub.geometry();
+    r.setSize(r.size().boundedTo(area).expandedTo(sub.minimumSize()));
+    r.moveTo(std::clamp(r.x(), 0, std::max(0, area.width() - r.width())),
+             std::clamp(r.y(), 0, std::max(0, area.height() - r.height())));
+    if (r != sub.geometry()) sub.setGeometry(r);
+}
+
+// The document windows that tiling and cascading place: those shown and not minimised, in the
+// order of their last activation, the current one last. A maximised one is restored first.
+std::vector<QMdiSubWindow*> ArrangedWindows(QMdiArea& area) {
+    std::vector<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* sub : area.subWindowList(QMdiArea::ActivationHistoryOrder)) {
+        if (!sub->isVisible() || sub->isMinimized()) continue;
+        if (sub->isMaximized()) sub->showNormal();
+        windows.push_back(sub);
+    }
+    return windows;
 }
 
 // Asks the window whether it may close; the widget itself never closes on its own.
@@ -446,17 +514,11 @@ void TWindow::Create() {
 void TWindow::Show() {
     Create();
     if (!P->Outer || P->Destroyed) return;
+    const bool topLevel = P->Style == TWindowStyle::TopLevel || P->Style == TWindowStyle::MdiFrame;
+    if (topLevel || P->Style == TWindowStyle::Palette) KeepOnScreen(*P->Outer);
     P->Outer->show();
-    // The area finds a new document window room where it can, also partly beyond its edges;
-    // it is moved back inside wherever it fits.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(P->Outer.data()); sub && sub->parentWidget()) {
-        const QSize room = sub->parentWidget()->size();
-        const QRect r = sub->geometry();
-        const QPoint inside(std::clamp(r.x(), 0, std::max(0, room.width() - r.width())),
-                            std::clamp(r.y(), 0, std::max(0, room.height() - r.height())));
-        if (inside != r.topLeft()) sub->move(inside);
-    }
-    if (P->Style == TWindowStyle::TopLevel || P->Style == TWindowStyle::MdiFrame) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(P->Outer.data())) KeepInArea(*sub);
+    if (topLevel) {
         P->Outer->raise();
         P->Outer->activateWindow();
     }
@@ -582,11 +644,13 @@ void TWindow::SetClientSize(int width, int height) {
             central->layout()->invalidate();
             central->layout()->activate();
         }
+        KeepOnScreen(*main);
         return;
     }
     QSize now = client->size();
     QSize outer = P->Outer->size();
     P->Outer->resize(outer.width() + width - now.width(), outer.height() + height - now.height());
+    KeepOnScreen(*P->Outer);
 }
 
 void TWindow::Move(TRect r) {
@@ -709,9 +773,14 @@ void TWindow::SetMenu(const TMenuDef& menu) {
         dialog->layout()->setMenuBar(bar);
     }
     P->MenuBar = bar;
+    // On a window on screen the layout would show the new bar only after the current message;
+    // until then the client had the bar's room too, and what is placed in it meanwhile (a new
+    // document window) would not fit once the bar is there.
+    if (owner->isVisible()) bar->show();
     // The window stays wide enough to show every popup of its menu bar.
     bar->adjustSize();
     owner->setMinimumWidth(bar->sizeHint().width());
+    KeepOnScreen(*owner);
 }
 
 bool TWindow::SetPopupItems(TCommandId member, const std::vector<TMenuItemDef>& items) {
@@ -914,11 +983,49 @@ void TWindow::ActivateChild(TWindow& child) {
         if (auto* sub = dynamic_cast<QMdiSubWindow*>(child.P->Outer.data())) P->Mdi->setActiveSubWindow(sub);
 }
 
+// Both arrange once, when asked: the area's own tiling would arrange again at every activation
+// and resize, and its cascade shrinks the windows to their smallest size.
 void TWindow::CascadeChildren() {
-    if (P->Mdi) P->Mdi->cascadeSubWindows();
+    if (!P->Mdi) return;
+    const auto windows = ArrangedWindows(*P->Mdi);
+    if (windows.empty()) return;
+    const QSize area = P->Mdi->viewport()->size();
+    const int n = static_cast<int>(windows.size());
+    // Each window a title bar's height below and right of the one before it, as large as the
+    // area leaves, never less than two thirds of it; the steps begin again at the top left
+    // where the next one would reach beyond the area.
+    const QWidget* content = windows.front()->widget();
+    const int step =
+        std::max(1, content ? content->y() : P->Mdi->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const QSize size(std::max((area.width() * 2 + 2) / 3, area.width() - (n - 1) * step),
+                     std::max((area.height() * 2 + 2) / 3, area.height() - (n - 1) * step));
+    const int steps = std::max(
+        1, std::min((area.width() - size.width()) / step, (area.height() - size.height()) / step) + 1);
+    for (int i = 0; i < n; ++i) {
+        const int offset = (i % steps) * step;
+        windows[i]->setGeometry(offset, offset, size.width(), size.height());
+        windows[i]->raise();
+    }
 }
+
 void TWindow::TileChildren() {
-    if (P->Mdi) P->Mdi->tileSubWindows();
+    if (!P->Mdi) return;
+    auto windows = ArrangedWindows(*P->Mdi);
+    if (windows.empty()) return;
+    // The current window takes the first tile, the others follow by their last activation; rows
+    // of equal height, the last row's windows sharing its width.
+    std::reverse(windows.begin(), windows.end());
+    const QSize area = P->Mdi->viewport()->size();
+    const int n = static_cast<int>(windows.size());
+    const int columns = static_cast<int>(std::ceil(std::sqrt(double(n))));
+    const int rows = (n + columns - 1) / columns;
+    for (int i = 0; i < n; ++i) {
+        const int row = i / columns, column = i % columns;
+        const int inRow = std::min(columns, n - row * columns);
+        const int left = area.width() * column / inRow, right = area.width() * (column + 1) / inRow;
+        const int top = area.height() * row / rows, bottom = area.height() * (row + 1) / rows;
+        windows[i]->setGeometry(left, top, right - left, bottom - top);
+    }
 }
 void TWindow::ArrangeIcons() {
     if (!P->Mdi) return;

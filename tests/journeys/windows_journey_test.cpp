@@ -1,0 +1,242 @@
+// The windows of the suite on a desktop: Scenova's document windows tiled and clicked into,
+// cascaded, opened in a small frame; the main windows of Scenova, Lumidrac and Pixoram inside
+// the screen's available area at any scale (these journeys run once more at a scale factor of 2).
+
+#include "core/scene/szene.h"
+#include "designer/generators/primitives/quader.h"
+#include "platform/gui/qt_bridge.h"
+#include "platform/system/win_ini.h"
+#include "tests/journeys/scenova_journey.h"
+#include "tests/support/bmp_maker.h"
+#include "tracer/tracer_app.h"
+#include "viewer/picture_window.h"
+
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace ot {
+namespace {
+
+using test::TJourney;
+
+QRect ToQt(TRect r) { return {r.Left, r.Top, r.Width(), r.Height()}; }
+
+// The area of the frame that holds its document windows, on the screen.
+QRect DocumentArea(TWindow& frame) {
+    auto* area = OuterWidget(frame)->findChild<QMdiArea*>();
+    if (!area) return {};
+    QWidget* room = area->viewport();
+    return {room->mapToGlobal(QPoint(0, 0)), room->size()};
+}
+
+// The screen's area for windows, without the desktop's panels.
+QRect AvailableArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// Presses the mouse at a point of the screen and lets go there, as a hand on the mouse does:
+// both go to the window's client under that point as it stands at that moment.
+void ClickOnScreen(TJourney& j, TWindow& window, QPoint screen) {
+    QWidget* client = ClientWidget(window);
+    ASSERT_NE(client, nullptr);
+    QTest::mousePress(client, Qt::LeftButton, {}, client->mapFromGlobal(screen));
+    j.Settle();
+    QTest::mouseRelease(client, Qt::LeftButton, {}, client->mapFromGlobal(screen));
+    j.Settle();
+}
+
+// Where each document window stands, in the frame's order of them.
+std::vector<std::string> Layout(TMainWindow& frame) {
+    std::vector<std::string> layout;
+    for (TWindow* w : frame.DocumentWindows()) {
+        const TRect r = w->WindowRect();
+        layout.push_back(std::to_string(r.Left) + "," + std::to_string(r.Top) + " " +
+                         std::to_string(r.Width()) + "x" + std::to_string(r.Height()));
+    }
+    return layout;
+}
+
+class WindowsJourney : public test::ScenovaJourney {
+protected:
+    // Another scene window on the scene, by its menu item; the new one.
+    TSZNWindow* NewSceneWindow() {
+        const auto before = Main->DocumentWindows();
+        J.Menu(*Main, {"Fenster", "Neues Szenenfenster"});
+        J.Settle();
+        for (TWindow* w : Main->DocumentWindows())
+            if (std::find(before.begin(), before.end(), w) == before.end())
+                return dynamic_cast<TSZNWindow*>(w);
+        return nullptr;
+    }
+};
+
+TEST_F(WindowsJourney, TiledWindowsStayPutWhenOneIsClickedAndTheClickLandsWhereItWasAimed) {
+    Main->Scene()->AddBody(std::make_unique<TQuader>(0, 0, 0, 40, 40, 40));
+    TSZNWindow* first = SceneWindow();
+    TSZNWindow* second = NewSceneWindow();
+    ASSERT_TRUE(first && second);
+    J.Menu(*Main, {"Fenster", "Nebeneinander"});
+    J.Settle();
+    for (TSZNWindow* w : {first, second}) {
+        w->Send(TToOriginMsg{});
+        w->InvalidateScene();
+    }
+    J.Settle();
+    // Side by side, each a half of the area, neither over the other.
+    const auto tiled = Layout(*Main);
+    const QRect area = DocumentArea(*Main);
+    const QRect left = ToQt(first->WindowRect()), right = ToQt(second->WindowRect());
+    EXPECT_FALSE(left.intersects(right));
+    for (const QRect& r : {left, right}) {
+        EXPECT_TRUE(area.contains(r));
+        EXPECT_GE(r.width(), area.width() / 2 - 1);
+        EXPECT_EQ(r.height(), area.height());
+    }
+    // The window the user clicks into is the one that was not active.
+    ASSERT_EQ(Main->ActiveChild(), second);
+    const QPoint aimed =
+        ClientWidget(*first)->mapToGlobal(QPoint(first->WorldToScreen(0, 0).X, first->WorldToScreen(0, 0).Y));
+    ClickOnScreen(J, *first, aimed);
+    EXPECT_EQ(Main->ActiveChild(), first);
+    EXPECT_EQ(Layout(*Main), tiled);
+    ASSERT_EQ(first->Marks().Bodies().size(), 1u);
+    EXPECT_TRUE(second->Marks().Bodies().empty());
+    // And back: nothing moves either way.
+    ClickOnScreen(J, *second, ClientWidget(*second)->mapToGlobal(QPoint(5, 5)));
+    EXPECT_EQ(Main->ActiveChild(), second);
+    EXPECT_EQ(Layout(*Main), tiled);
+}
+
+TEST_F(WindowsJourney, CascadedWindowsKeepASizeThatShowsTheirContent) {
+    ASSERT_NE(NewSceneWindow(), nullptr);
+    ASSERT_NE(NewSceneWindow(), nullptr);
+    J.Menu(*Main, {"Fenster", "Überlappend"});
+    J.Settle();
+    const QRect area = DocumentArea(*Main);
+    std::vector<QRect> windows;
+    int titleBar = 0;
+    for (TWindow* w : Main->DocumentWindows()) {
+        const QRect r = ToQt(w->WindowRect());
+        EXPECT_TRUE(area.contains(r)) << w->Title();
+        EXPECT_GE(r.width() * 3, area.width() * 2) << w->Title();
+        EXPECT_GE(r.height() * 3, area.height() * 2) << w->Title();
+        titleBar = w->ClientToScreen({0, 0}).Y - r.top();
+        windows.push_back(r);
+    }
+    ASSERT_EQ(windows.size(), 3u);
+    ASSERT_GT(titleBar, 0);
+    std::sort(windows.begin(), windows.end(),
+              [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+    EXPECT_EQ(windows[0].topLeft(), area.topLeft());
+    for (std::size_t i = 1; i < windows.size(); ++i) {
+        EXPECT_EQ(windows[i].top() - windows[i - 1].top(), titleBar);
+        EXPECT_EQ(windows[i].left() - windows[i - 1].left(), titleBar);
+    }
+    // The window the user works in stays in front: the active one is the last of the cascade.
+    EXPECT_EQ(ToQt(Main->ActiveChild()->WindowRect()), windows.back());
+}
+
+class SmallFrameJourney : public WindowsJourney {
+protected:
+    SmallFrameJourney() { Width = 560, Height = 330; }
+};
+
+TEST_F(SmallFrameJourney, NewWindowsOpenWhollyInsideTheAreaAndTheStatusLineMeetsTheFrameEdge) {
+    ASSERT_NE(NewSceneWindow(), nullptr);
+    ASSERT_NE(NewSceneWindow(), nullptr);
+    J.Menu(*Main, {"Kamera", "Kamerafenster öffnen"});
+    J.Settle();
+    ASSERT_EQ(Main->DocumentWindows().size(), 4u);
+    const QRect area = DocumentArea(*Main);
+    for (TWindow* w : Main->DocumentWindows())
+        EXPECT_TRUE(area.contains(ToQt(w->WindowRect()))) << w->Title();
+    // The area ends where the status line begins, and the status line at the frame's edge.
+    TWindow* status = nullptr;
+    for (TWindow* c : Main->Children())
+        if (c->Style() == TWindowStyle::Child && c->Title().empty() && c->WindowRect().Height() == 22)
+            status = c;
+    ASSERT_NE(status, nullptr);
+    const QRect line = ToQt(status->WindowRect());
+    QWidget* frame = OuterWidget(*Main);
+    const QRect client(frame->mapToGlobal(QPoint(0, 0)), frame->size());
+    EXPECT_EQ(area.bottom() + 1, line.top());
+    EXPECT_EQ(line.bottom(), client.bottom());
+    EXPECT_EQ(line.left(), client.left());
+    EXPECT_EQ(line.right(), client.right());
+}
+
+// The main windows as the programs make them, on the screen whatever its scale.
+class PlacementJourney : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Dir = J.TempDir();
+        ::setenv("XDG_CONFIG_HOME", (Dir / "config").c_str(), 1);
+    }
+    void TearDown() override { ::unsetenv("XDG_CONFIG_HOME"); }
+    void ExpectOnScreen(TWindow& w) {
+        EXPECT_TRUE(AvailableArea().contains(ToQt(w.WindowRect())))
+            << w.Title() << ": " << w.WindowRect().Left << "," << w.WindowRect().Top << " "
+            << w.WindowRect().Width() << "x" << w.WindowRect().Height() << " on " << AvailableArea().width()
+            << "x" << AvailableArea().height();
+    }
+    TJourney J;
+    std::filesystem::path Dir;
+};
+
+TEST_F(PlacementJourney, ScenovasMainWindowOpensOnTheScreenAndStaysThereWithAProject) {
+    InstallPlatformHosts();
+    SetProgramStrings(scenova::Strings());
+    scenova::RegisterArtwork();
+    TDesignerSettings settings;
+    auto& main = MakeWindow<TMainWindow>(scenova::ProgramName, settings, Dir / "WIN.INI", DesignerParts());
+    J.Show(main);
+    ExpectOnScreen(main);
+    J.Menu(main, {"Datei", "Neues Projekt"});
+    J.Menu(main, {"Fenster", "Neues Szenenfenster"});
+    J.Settle();
+    ExpectOnScreen(main);
+    for (TWindow* w : main.DocumentWindows())
+        EXPECT_TRUE(DocumentArea(main).contains(ToQt(w->WindowRect())))
+            << Layout(main)[0] << " " << Layout(main)[1] << " in " << DocumentArea(main).x() << ","
+            << DocumentArea(main).y() << " " << DocumentArea(main).width() << "x"
+            << DocumentArea(main).height();
+    main.SetModified(false);
+    main.Destroy();
+    J.Settle();
+}
+
+TEST_F(PlacementJourney, LumidracsWindowOpensOnTheScreen) {
+    InstallPlatformHosts();
+    TTracerApp app(TWinIni::DefaultPath());
+    auto& w = app.InitMainWindow();
+    J.Show(w);
+    ExpectOnScreen(w);
+}
+
+TEST_F(PlacementJourney, PixoramsWindowOpensOnTheScreenAlsoForAPictureLargerThanIt) {
+    InstallPlatformHosts();
+    test::TBmpShape big;
+    big.Width = AvailableArea().width() + 300;
+    big.Height = AvailableArea().height() + 200;
+    big.BitCount = 24;
+    const auto path = Dir / "gross.bmp";
+    test::WriteFile(path, test::MakeBmp(big));
+    for (const std::vector<std::string>& args : {std::vector<std::string>{}, {path.string()}}) {
+        auto& w = pixoram::StartPixoram(args);
+        J.Show(w);
+        ExpectOnScreen(w);
+        w.Destroy();
+        J.Settle();
+    }
+}
+
+} // namespace
+} // namespace ot
