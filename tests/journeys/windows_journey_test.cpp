@@ -14,8 +14,10 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -43,14 +45,38 @@ QRect DocumentArea(TWindow& frame) {
 QRect AvailableArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
 // Presses the mouse at a point of the screen and lets go there, as a hand on the mouse does:
-// both go to the window's client under that point as it stands at that moment.
-void ClickOnScreen(TJourney& j, TWindow& window, QPoint screen) {
-    QWidget* client = ClientWidget(window);
-    ASSERT_NE(client, nullptr);
-    QTest::mousePress(client, Qt::LeftButton, {}, client->mapFromGlobal(screen));
+// both go to the top-level window under the hand, which gives them to whatever it shows at that
+// point at that moment.
+void ClickOnScreen(TJourney& j, TWindow& frame, QPoint screen) {
+    QWindow* window = OuterWidget(frame)->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPoint at = window->mapFromGlobal(screen);
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
     j.Settle();
-    QTest::mouseRelease(client, Qt::LeftButton, {}, client->mapFromGlobal(screen));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
     j.Settle();
+}
+
+// What the screen shows in a rectangle, and what a widget draws of itself: the two are alike
+// where nothing covers the widget and nothing of it is cut off.
+QImage OnScreen(QRect r) {
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+QRect OnScreenRect(QWidget& w) { return {w.mapToGlobal(QPoint(0, 0)), w.size()}; }
+// Whether the screen shows each widget pixel for pixel as the widget draws itself: at the
+// scale factor 1. At others a widget may stand between two device pixels and the style's
+// shading falls otherwise; there the places of the windows show what the screen would.
+bool ScreenComparable() { return QGuiApplication::primaryScreen()->devicePixelRatio() == 1; }
+
+// The screen shows the widget whole as it draws itself (a desktop may take a moment to show it).
+bool ShowsItself(QWidget& w) {
+    if (!ScreenComparable()) return true;
+    return QTest::qWaitFor(
+        [&] { return OnScreen(OnScreenRect(w)) == w.grab().toImage().convertToFormat(QImage::Format_RGB32); },
+        2000);
 }
 
 // Where each document window stands, in the frame's order of them.
@@ -100,17 +126,26 @@ TEST_F(WindowsJourney, TiledWindowsStayPutWhenOneIsClickedAndTheClickLandsWhereI
         EXPECT_GE(r.width(), area.width() / 2 - 1);
         EXPECT_EQ(r.height(), area.height());
     }
-    // The window the user clicks into is the one that was not active.
+    // The window the user clicks into is the one that was not active; the click aims at the
+    // cube's corner at the origin.
     ASSERT_EQ(Main->ActiveChild(), second);
     const QPoint aimed =
         ClientWidget(*first)->mapToGlobal(QPoint(first->WorldToScreen(0, 0).X, first->WorldToScreen(0, 0).Y));
-    ClickOnScreen(J, *first, aimed);
+    const QRect firstClient = OnScreenRect(*ClientWidget(*first));
+    const QImage beforeClick = OnScreen(firstClient);
+    ClickOnScreen(J, *Main, aimed);
     EXPECT_EQ(Main->ActiveChild(), first);
     EXPECT_EQ(Layout(*Main), tiled);
-    ASSERT_EQ(first->Marks().Bodies().size(), 1u);
-    EXPECT_TRUE(second->Marks().Bodies().empty());
+    ASSERT_EQ(first->Marks().Iterate().size(), 1u);
+    EXPECT_TRUE(second->Marks().Iterate().empty());
+    // The screen shows the marked cube where the user clicked, in the window's own picture.
+    EXPECT_EQ(OnScreenRect(*ClientWidget(*first)), firstClient);
+    EXPECT_TRUE(ShowsItself(*ClientWidget(*first)));
+    if (ScreenComparable()) {
+        EXPECT_NE(OnScreen(firstClient), beforeClick);
+    }
     // And back: nothing moves either way.
-    ClickOnScreen(J, *second, ClientWidget(*second)->mapToGlobal(QPoint(5, 5)));
+    ClickOnScreen(J, *Main, ClientWidget(*second)->mapToGlobal(QPoint(5, 5)));
     EXPECT_EQ(Main->ActiveChild(), second);
     EXPECT_EQ(Layout(*Main), tiled);
 }
@@ -150,8 +185,18 @@ protected:
 };
 
 TEST_F(SmallFrameJourney, NewWindowsOpenWhollyInsideTheAreaAndTheStatusLineMeetsTheFrameEdge) {
-    ASSERT_NE(NewSceneWindow(), nullptr);
-    ASSERT_NE(NewSceneWindow(), nullptr);
+    // The new window comes in front: the screen shows both its scroll bars whole.
+    for (int i = 0; i < 2; ++i) {
+        TWindow* w = NewSceneWindow();
+        ASSERT_NE(w, nullptr);
+        int bars = 0;
+        for (QScrollBar* bar : OuterWidget(*w)->findChildren<QScrollBar*>())
+            if (bar->isVisible()) {
+                ++bars;
+                EXPECT_TRUE(ShowsItself(*bar)) << i << " " << bar->orientation();
+            }
+        EXPECT_EQ(bars, 2);
+    }
     J.Menu(*Main, {"Kamera", "Kamerafenster öffnen"});
     J.Settle();
     ASSERT_EQ(Main->DocumentWindows().size(), 4u);
@@ -171,6 +216,8 @@ TEST_F(SmallFrameJourney, NewWindowsOpenWhollyInsideTheAreaAndTheStatusLineMeets
     EXPECT_EQ(line.bottom(), client.bottom());
     EXPECT_EQ(line.left(), client.left());
     EXPECT_EQ(line.right(), client.right());
+    // On the screen: the whole status line, down to the frame's last row.
+    EXPECT_TRUE(ShowsItself(*OuterWidget(*status)));
 }
 
 // The main windows as the programs make them, on the screen whatever its scale.
@@ -181,8 +228,12 @@ protected:
         ::setenv("XDG_CONFIG_HOME", (Dir / "config").c_str(), 1);
     }
     void TearDown() override { ::unsetenv("XDG_CONFIG_HOME"); }
+    // At a scale factor above 1 a window may stand between two logical pixels: its rectangle
+    // in them may then reach one beyond the area it lies in.
     void ExpectOnScreen(TWindow& w) {
-        EXPECT_TRUE(AvailableArea().contains(ToQt(w.WindowRect())))
+        const int slack = QGuiApplication::primaryScreen()->devicePixelRatio() > 1 ? 1 : 0;
+        const QRect area = AvailableArea().adjusted(-slack, -slack, slack, slack);
+        EXPECT_TRUE(area.contains(ToQt(w.WindowRect())))
             << w.Title() << ": " << w.WindowRect().Left << "," << w.WindowRect().Top << " "
             << w.WindowRect().Width() << "x" << w.WindowRect().Height() << " on " << AvailableArea().width()
             << "x" << AvailableArea().height();
