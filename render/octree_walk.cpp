@@ -10,7 +10,7 @@
 #include <limits>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <xmmintrin.h>
 #endif
 
 // How the walk is answered quickly. The leaves are visited front to back and the first leaf with
@@ -33,14 +33,17 @@ constexpr double HugeInverse = 1e300;
 // More than the 2e-5 by which a hit may lie outside a leaf and still count there.
 constexpr double DeepInside = 3e-5;
 constexpr int CellStackSize = 8 * octree::DepthBound;
-constexpr int NodeStackSize = 128;
+constexpr int NodeStackSize = 160 + TIndexNode::Width;
+constexpr double FloatMax = std::numeric_limits<float>::max();
+// The relative slack of the single-precision box tests: far more than the rounding of their
+// three operations (3 times 2^-24).
+constexpr double BoxSlack = 1.0 / (1 << 20);
+constexpr float FarGrowth = 1.0f + 1.0f / (1 << 20);
 
 struct TRayInfo {
     TVektor Origin, Direction;
     double O[3], D[3], Inv[3];
     bool Neg[3];
-    // Where in an index node the near and far planes of both children lie, per axis.
-    std::size_t Near[3], Far[3];
 
     TRayInfo(const TVektor& o, const TVektor& d) : Origin(o), Direction(d) {
         const double oc[3] = {o.a, o.b, o.c}, dc[3] = {d.a, d.b, d.c};
@@ -49,12 +52,6 @@ struct TRayInfo {
             D[a] = dc[a];
             Neg[a] = std::signbit(dc[a]);
             Inv[a] = dc[a] != 0 ? 1.0 / dc[a] : (Neg[a] ? -HugeInverse : HugeInverse);
-            const std::size_t lo =
-                offsetof(TIndexNode, ChildMin) + static_cast<std::size_t>(a) * 2 * sizeof(float);
-            const std::size_t hi =
-                offsetof(TIndexNode, ChildMax) + static_cast<std::size_t>(a) * 2 * sizeof(float);
-            Near[a] = Neg[a] ? hi : lo;
-            Far[a] = Neg[a] ? lo : hi;
         }
     }
 };
@@ -101,69 +98,6 @@ inline void SlabFloat(const TRayInfo& r, const float* min, const float* max, dou
     tf = std::min(std::min(x1, y1), z1);
 }
 
-// The ray's parameter ranges [near, far] in both children's boxes of an index node at once.
-struct TChildRanges {
-    double Near[2], Far[2];
-};
-
-#if defined(__SSE2__)
-inline __m128d PlanePair(const TIndexNode& n, std::size_t offset) {
-    const char* p = reinterpret_cast<const char*>(&n) + offset;
-    return _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
-}
-
-// The ray's origin and inverse direction, each component in both lanes.
-struct TRayLanes {
-    __m128d O[3], Inv[3];
-    explicit TRayLanes(const TRayInfo& r) {
-        for (int a = 0; a < 3; ++a) {
-            O[a] = _mm_set1_pd(r.O[a]);
-            Inv[a] = _mm_set1_pd(r.Inv[a]);
-        }
-    }
-};
-
-// Which children the ray meets within [from, until], as bits; their ranges go to out.
-inline int SlabChildren(const TRayInfo& r, const TRayLanes& l, const TIndexNode& n, double from, double until,
-                        TChildRanges& out) {
-    const __m128d x0 = _mm_mul_pd(_mm_sub_pd(PlanePair(n, r.Near[0]), l.O[0]), l.Inv[0]);
-    const __m128d x1 = _mm_mul_pd(_mm_sub_pd(PlanePair(n, r.Far[0]), l.O[0]), l.Inv[0]);
-    const __m128d y0 = _mm_mul_pd(_mm_sub_pd(PlanePair(n, r.Near[1]), l.O[1]), l.Inv[1]);
-    const __m128d y1 = _mm_mul_pd(_mm_sub_pd(PlanePair(n, r.Far[1]), l.O[1]), l.Inv[1]);
-    const __m128d z0 = _mm_mul_pd(_mm_sub_pd(PlanePair(n, r.Near[2]), l.O[2]), l.Inv[2]);
-    const __m128d z1 = _mm_mul_pd(_mm_sub_pd(PlanePair(n, r.Far[2]), l.O[2]), l.Inv[2]);
-    const __m128d tn = _mm_max_pd(_mm_max_pd(x0, y0), z0);
-    const __m128d tf = _mm_min_pd(_mm_min_pd(x1, y1), z1);
-    const __m128d ok = _mm_and_pd(_mm_and_pd(_mm_cmple_pd(tn, tf), _mm_cmpge_pd(tf, _mm_set1_pd(from))),
-                                  _mm_cmple_pd(tn, _mm_set1_pd(until)));
-    _mm_storeu_pd(out.Near, tn);
-    _mm_storeu_pd(out.Far, tf);
-    return _mm_movemask_pd(ok);
-}
-#else
-struct TRayLanes {
-    explicit TRayLanes(const TRayInfo&) {}
-};
-
-inline int SlabChildren(const TRayInfo& r, const TRayLanes&, const TIndexNode& n, double from, double until,
-                        TChildRanges& out) {
-    int mask = 0;
-    for (int k = 0; k < 2; ++k) {
-        double tn = -Infinity, tf = Infinity;
-        for (int a = 0; a < 3; ++a) {
-            const float* lo = reinterpret_cast<const float*>(reinterpret_cast<const char*>(&n) + r.Near[a]);
-            const float* hi = reinterpret_cast<const float*>(reinterpret_cast<const char*>(&n) + r.Far[a]);
-            tn = std::max(tn, (static_cast<double>(lo[k]) - r.O[a]) * r.Inv[a]);
-            tf = std::min(tf, (static_cast<double>(hi[k]) - r.O[a]) * r.Inv[a]);
-        }
-        out.Near[k] = tn;
-        out.Far[k] = tf;
-        if (tn <= tf && tf >= from && tn <= until) mask |= 1 << k;
-    }
-    return mask;
-}
-#endif
-
 // The ray's range in what a cell holds, when it meets that before the limit.
 inline bool MeetsContent(const TRayInfo& r, const TOctreeCell& cell, double limit, double& tn, double& tf) {
     if (!cell.HasContent()) return false;
@@ -197,50 +131,135 @@ inline bool TryTriangle(const TTraceMesh& mesh, std::uint32_t index, const TRayI
     return true;
 }
 
+// The ray in single precision for the boxes of the index: its origin moved (in double) to
+// where it enters the root's box, so that rounding it stays within the widening of every box.
+// The ray parameters of this ray are those of the traced ray less Shift.
+struct TIndexRay {
+    double Shift = 0;
+    float O[3], Inv[3];
+    std::size_t Near[3], Far[3]; // offsets in a node of the near and far planes, per axis
+    int Octant = 0;              // the signs of the direction: bit a set when negative along axis a
+};
+
+bool MakeIndexRay(const TTriangleIndex& index, const TRayInfo& r, TIndexRay& out) {
+    double tn, tf;
+    if (!SlabBox(r, index.RootMin, index.RootMax, tn, tf) || tf < 0) return false;
+    out.Shift = std::max(tn, 0.0);
+    for (int a = 0; a < 3; ++a) {
+        out.O[a] = static_cast<float>(r.O[a] + r.D[a] * out.Shift);
+        out.Inv[a] = static_cast<float>(std::clamp(r.Inv[a], -FloatMax, FloatMax));
+        const std::size_t lo =
+            offsetof(TIndexNode, ChildMin) + static_cast<std::size_t>(a) * sizeof(float[4]);
+        const std::size_t hi =
+            offsetof(TIndexNode, ChildMax) + static_cast<std::size_t>(a) * sizeof(float[4]);
+        out.Near[a] = r.Neg[a] ? hi : lo;
+        out.Far[a] = r.Neg[a] ? lo : hi;
+        if (r.Neg[a]) out.Octant |= 1 << a;
+    }
+    return true;
+}
+
+// A ray parameter of the traced ray as a bound for the index ray, rounded outwards by more than
+// the relative rounding of the box tests.
+float Above(double t, double shift) {
+    const double x = t - shift;
+    const double y = x + std::fabs(x) * BoxSlack;
+    auto f = static_cast<float>(std::min(y, static_cast<double>(FloatMax)));
+    return f < y ? std::nextafter(f, std::numeric_limits<float>::infinity()) : f;
+}
+float Below(double t, double shift) {
+    const double x = t - shift;
+    const double y = x - std::fabs(x) * BoxSlack;
+    auto f = static_cast<float>(std::max(y, -static_cast<double>(FloatMax)));
+    return f > y ? std::nextafter(f, -std::numeric_limits<float>::infinity()) : f;
+}
+
+// Which children of a node the index ray meets within [from, until], as bits; the near end of
+// each child's range goes to near. The far ends are widened by BoxSlack, which with the
+// widened bounds keeps every rounding of the single-precision arithmetic on the safe side.
+#if defined(__SSE2__)
+inline int HitChildren(const TIndexRay& r, const TIndexNode& n, float from, float until, float near[4]) {
+    const char* p = reinterpret_cast<const char*>(&n);
+    auto plane = [&](std::size_t offset) { return _mm_load_ps(reinterpret_cast<const float*>(p + offset)); };
+    const __m128 ox = _mm_set1_ps(r.O[0]), oy = _mm_set1_ps(r.O[1]), oz = _mm_set1_ps(r.O[2]);
+    const __m128 ix = _mm_set1_ps(r.Inv[0]), iy = _mm_set1_ps(r.Inv[1]), iz = _mm_set1_ps(r.Inv[2]);
+    const __m128 x0 = _mm_mul_ps(_mm_sub_ps(plane(r.Near[0]), ox), ix);
+    const __m128 x1 = _mm_mul_ps(_mm_sub_ps(plane(r.Far[0]), ox), ix);
+    const __m128 y0 = _mm_mul_ps(_mm_sub_ps(plane(r.Near[1]), oy), iy);
+    const __m128 y1 = _mm_mul_ps(_mm_sub_ps(plane(r.Far[1]), oy), iy);
+    const __m128 z0 = _mm_mul_ps(_mm_sub_ps(plane(r.Near[2]), oz), iz);
+    const __m128 z1 = _mm_mul_ps(_mm_sub_ps(plane(r.Far[2]), oz), iz);
+    const __m128 tn = _mm_max_ps(_mm_max_ps(x0, y0), _mm_max_ps(z0, _mm_set1_ps(from)));
+    __m128 tf = _mm_mul_ps(_mm_min_ps(_mm_min_ps(x1, y1), z1), _mm_set1_ps(FarGrowth));
+    tf = _mm_min_ps(tf, _mm_set1_ps(until));
+    _mm_storeu_ps(near, tn);
+    return _mm_movemask_ps(_mm_cmple_ps(tn, tf));
+}
+#else
+inline int HitChildren(const TIndexRay& r, const TIndexNode& n, float from, float until, float near[4]) {
+    const char* p = reinterpret_cast<const char*>(&n);
+    int mask = 0;
+    for (int k = 0; k < TIndexNode::Width; ++k) {
+        float tn = from, tf = std::numeric_limits<float>::infinity();
+        for (int a = 0; a < 3; ++a) {
+            const float* lo = reinterpret_cast<const float*>(p + r.Near[a]);
+            const float* hi = reinterpret_cast<const float*>(p + r.Far[a]);
+            tn = std::max(tn, (lo[k] - r.O[a]) * r.Inv[a]);
+            tf = std::min(tf, (hi[k] - r.O[a]) * r.Inv[a]);
+        }
+        tf = std::min(tf * FarGrowth, until);
+        near[k] = tn;
+        if (tn <= tf) mask |= 1 << k;
+    }
+    return mask;
+}
+#endif
+
 // The nearest hit (or, for AnyHit, some hit below best.T) through the index over every
 // triangle; with InLeaf only hits that count in the given leaf.
 template <bool AnyHit, bool InLeaf>
 void SearchIndex(const TOctree& tree, const TRayInfo& r, const TLeafPart& part, TBest& best) {
     const TTriangleIndex* index = tree.Index();
     if (!index || index->Nodes.empty()) return;
+    TIndexRay ray;
+    if (!MakeIndexRay(*index, r, ray)) return;
     const TTraceMesh& mesh = tree.Mesh();
     const TIndexNode* nodes = index->Nodes.data();
     const std::uint32_t* order = index->Order.data();
-    const double from = InLeaf ? std::max(part.T0, 0.0) : 0.0;
+    const float from = Below(InLeaf ? std::max(part.T0, 0.0) : 0.0, ray.Shift);
+    auto limitOf = [&] { return Above(InLeaf ? std::min(best.T, part.T1) : best.T, ray.Shift); };
+    float limit = limitOf();
     struct TEntry {
         std::uint32_t Child;
-        double Near;
+        float Near;
     };
     TEntry stack[NodeStackSize];
     int sp = 0;
-    std::uint32_t node = 0;
-    const TRayLanes lanes(r);
-    for (;;) {
-        const TIndexNode& n = nodes[node];
-        TChildRanges t;
-        const int hits = SlabChildren(r, lanes, n, from, InLeaf ? std::min(best.T, part.T1) : best.T, t);
-        // The nearer child first; the other waits on the stack.
-        bool haveNext = hits != 0;
-        std::uint32_t next = 0;
-        if (haveNext) {
-            int first = hits == 3 ? (t.Near[0] <= t.Near[1] ? 0 : 1) : hits == 1 ? 0 : 1;
-            if (hits == 3) stack[sp++] = {n.Child[1 - first], t.Near[1 - first]};
-            next = n.Child[first];
-        }
-        for (;;) {
-            if (!haveNext) {
-                if (sp == 0) return;
-                TEntry e = stack[--sp];
-                if (e.Near > best.T) continue;
-                next = e.Child;
-            }
-            haveNext = false;
-            if (!TIndexNode::IsLeaf(next)) break;
-            const std::uint32_t offset = TIndexNode::LeafOffset(next), count = TIndexNode::LeafCount(next);
+    stack[sp++] = {0, from};
+    while (sp > 0) {
+        const TEntry e = stack[--sp];
+        if (e.Near > limit) continue;
+        if (TIndexNode::IsLeaf(e.Child)) {
+            const std::uint32_t offset = TIndexNode::LeafOffset(e.Child),
+                                count = TIndexNode::LeafCount(e.Child);
             for (std::uint32_t k = 0; k < count; ++k)
-                if (TryTriangle<AnyHit, InLeaf>(mesh, order[offset + k], r, part, best) && AnyHit) return;
+                if (TryTriangle<AnyHit, InLeaf>(mesh, order[offset + k], r, part, best)) {
+                    if (AnyHit) return;
+                    limit = limitOf();
+                }
+            continue;
         }
-        node = next;
+        const TIndexNode& n = nodes[e.Child];
+        alignas(16) float near[4];
+        int mask = HitChildren(ray, n, from, limit, near);
+        // The children met onto the stack, farthest first, so that the nearest is taken next.
+        const unsigned sequence = n.Order[ray.Octant];
+        for (int i = TIndexNode::Width - 1; i >= 0; --i) {
+            const unsigned k = sequence >> 2 * i & 3;
+            // Written whether met or not, so that no branch is guessed wrong here.
+            stack[sp] = {n.Child[k], near[k]};
+            sp += mask >> k & 1;
+        }
     }
 }
 

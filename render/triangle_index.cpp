@@ -35,6 +35,9 @@ constexpr std::size_t Grain = 4096;
 // than a float's rounding (2^-24), and absolute, for coordinates near zero.
 constexpr double OutwardRelative = 1.0 / (1 << 21);
 constexpr double OutwardAbsolute = 1e-9;
+// The widening of every node for rays in single precision, relative to the largest coordinate
+// of the tree: sixteen times the rounding of an origin inside it.
+constexpr double OriginRounding = 1.0 / (1 << 20);
 constexpr float Huge = std::numeric_limits<float>::max();
 
 inline TLanes Load(const float* p) {
@@ -324,38 +327,84 @@ std::uint32_t Run(const TBuildNode& n) {
     return TIndexNode::LeafFlag | (n.Count - 1) << TIndexNode::CountShift | n.Offset;
 }
 
-// Numbers the inner nodes depth first (the root 0) and writes each with its children's boxes.
+// A node of the binary tree as the builder leaves it: a split part, or a node of a piece.
+struct TBinaryRef {
+    const TPart* Part = nullptr;
+    const std::vector<TBuildNode>* Piece = nullptr;
+    std::size_t Index = 0;
+
+    static TBinaryRef Of(const TPart& part) {
+        if (part.Left == nullptr) return {nullptr, &part.Nodes, 0};
+        return {&part, nullptr, 0};
+    }
+    const TBuildNode* Node() const { return Part ? nullptr : &(*Piece)[Index]; }
+    bool IsRun() const { return !Part && Node()->Count != 0; }
+    void Box(float min[3], float max[3]) const {
+        for (int a = 0; a < 3; ++a) {
+            min[a] = Part ? Part->Box.Min[a] : Node()->Min[a];
+            max[a] = Part ? Part->Box.Max[a] : Node()->Max[a];
+        }
+    }
+    TBinaryRef Child(int k) const {
+        if (Part) return Of(k == 0 ? *Part->Left : *Part->Right);
+        return {nullptr, Piece, k == 0 ? Index + 1 : Node()->Offset};
+    }
+};
+
+// Numbers the nodes of four children depth first (the root 0), each holding the grandchildren
+// of a binary node where its children are inner nodes.
 class TEmitter {
 public:
     explicit TEmitter(std::vector<TIndexNode>& nodes) : Nodes(nodes) {}
 
-    // The reference to the part's root for its parent, and the root's box.
-    std::uint32_t Emit(const TPart& part, float min[3], float max[3]) {
-        if (part.Left == nullptr) return EmitPiece(part.Nodes, 0, min, max);
-        for (int a = 0; a < 3; ++a) min[a] = part.Box.Min[a], max[a] = part.Box.Max[a];
+    std::uint32_t Emit(const TBinaryRef& inner) {
         auto number = static_cast<std::uint32_t>(Nodes.size());
         Nodes.emplace_back();
-        float cmin[3], cmax[3];
-        std::uint32_t left = Emit(*part.Left, cmin, cmax);
-        Set(number, 0, left, cmin, cmax);
-        std::uint32_t right = Emit(*part.Right, cmin, cmax);
-        Set(number, 1, right, cmin, cmax);
+        TBinaryRef children[TIndexNode::Width];
+        int count = 0;
+        for (int k = 0; k < 2; ++k) {
+            TBinaryRef c = inner.Child(k);
+            if (c.IsRun()) {
+                children[count++] = c;
+            } else {
+                children[count++] = c.Child(0);
+                children[count++] = c.Child(1);
+            }
+        }
+        for (int k = 0; k < TIndexNode::Width; ++k) {
+            if (k >= count) {
+                SetEmpty(number, k);
+                continue;
+            }
+            float min[3], max[3];
+            children[k].Box(min, max);
+            std::uint32_t child = children[k].IsRun() ? Run(*children[k].Node()) : Emit(children[k]);
+            Set(number, k, child, min, max);
+        }
+        SetOrder(number, count);
         return number;
     }
 
-private:
-    std::uint32_t EmitPiece(const std::vector<TBuildNode>& piece, std::size_t i, float min[3], float max[3]) {
-        const TBuildNode& n = piece[i];
-        for (int a = 0; a < 3; ++a) min[a] = n.Min[a], max[a] = n.Max[a];
-        if (n.Count != 0) return Run(n);
-        auto number = static_cast<std::uint32_t>(Nodes.size());
-        Nodes.emplace_back();
-        float cmin[3], cmax[3];
-        std::uint32_t left = EmitPiece(piece, i + 1, cmin, cmax);
-        Set(number, 0, left, cmin, cmax);
-        std::uint32_t right = EmitPiece(piece, n.Offset, cmin, cmax);
-        Set(number, 1, right, cmin, cmax);
-        return number;
+    // For each octant of directions the occupied slots nearest first along it (by the centres
+    // of their boxes), then the empty ones.
+    void SetOrder(std::uint32_t number, int count) {
+        TIndexNode& node = Nodes[number];
+        for (int octant = 0; octant < 8; ++octant) {
+            float key[TIndexNode::Width];
+            int slot[TIndexNode::Width];
+            for (int k = 0; k < TIndexNode::Width; ++k) {
+                slot[k] = k;
+                key[k] = 0;
+                for (int a = 0; a < 3 && k < count; ++a) {
+                    const float c = node.ChildMin[a][k] * 0.5f + node.ChildMax[a][k] * 0.5f;
+                    key[k] += octant >> a & 1 ? -c : c;
+                }
+            }
+            std::stable_sort(slot, slot + count, [&](int x, int y) { return key[x] < key[y]; });
+            std::uint8_t code = 0;
+            for (int i = 0; i < TIndexNode::Width; ++i) code |= static_cast<std::uint8_t>(slot[i] << 2 * i);
+            node.Order[octant] = code;
+        }
     }
 
     void Set(std::uint32_t number, int k, std::uint32_t child, const float min[3], const float max[3]) {
@@ -363,7 +412,12 @@ private:
         for (int a = 0; a < 3; ++a) node.ChildMin[a][k] = min[a], node.ChildMax[a][k] = max[a];
         node.Child[k] = child;
     }
+    void SetEmpty(std::uint32_t number, int k) {
+        const float min[3] = {Huge, Huge, Huge}, max[3] = {-Huge, -Huge, -Huge};
+        Set(number, k, TIndexNode::Empty, min, max);
+    }
 
+private:
     std::vector<TIndexNode>& Nodes;
 };
 
@@ -372,26 +426,58 @@ private:
 TTriangleIndex::TTriangleIndex(TBulkVector<TFloatBox> boxes) {
     if (boxes.empty()) return;
     TBulkVector<TPrim>& prims = boxes;
-    for (std::size_t i = 0; i < prims.size(); ++i) SetTriangle(prims[i], static_cast<std::uint32_t>(i));
+    ParallelForRanges(0, prims.size(), Grain, [&](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i != last; ++i) SetTriangle(prims[i], static_cast<std::uint32_t>(i));
+    });
     std::unique_ptr<TPart> tree = TBuilder(prims).Build(0, prims.size(), 0);
     Order.resize(prims.size());
     for (std::size_t i = 0; i < prims.size(); ++i) Order[i] = TriangleOf(prims[i]);
     TBulkVector<TPrim>().swap(prims);
 
-    if (tree->Left == nullptr && tree->Nodes[0].Count != 0) {
-        // A single run: the root's second child has an empty box and is never entered.
+    TEmitter emitter(Nodes);
+    const TBinaryRef root = TBinaryRef::Of(*tree);
+    if (root.IsRun()) {
+        // A single run: the root's other slots are empty.
         Nodes.resize(1);
-        TIndexNode& root = Nodes[0];
-        const TBuildNode& run = tree->Nodes[0];
-        for (int a = 0; a < 3; ++a) {
-            root.ChildMin[a][0] = run.Min[a], root.ChildMax[a][0] = run.Max[a];
-            root.ChildMin[a][1] = Huge, root.ChildMax[a][1] = -Huge;
-        }
-        root.Child[0] = root.Child[1] = Run(run);
-        return;
+        float min[3], max[3];
+        root.Box(min, max);
+        emitter.Set(0, 0, Run(*root.Node()), min, max);
+        for (int k = 1; k < TIndexNode::Width; ++k) emitter.SetEmpty(0, k);
+        emitter.SetOrder(0, 1);
+    } else {
+        emitter.Emit(root);
     }
-    float min[3], max[3];
-    TEmitter(Nodes).Emit(*tree, min, max);
+    tree.reset();
+
+    // The widening for rays that round their origin: more than the rounding of any coordinate
+    // of the root's box.
+    double magnitude = 0;
+    for (int a = 0; a < 3; ++a) {
+        RootMin[a] = Huge, RootMax[a] = -Huge;
+        for (int k = 0; k < TIndexNode::Width; ++k) {
+            if (Nodes[0].Child[k] == TIndexNode::Empty) continue;
+            RootMin[a] = std::min(RootMin[a], static_cast<double>(Nodes[0].ChildMin[a][k]));
+            RootMax[a] = std::max(RootMax[a], static_cast<double>(Nodes[0].ChildMax[a][k]));
+        }
+        magnitude = std::max({magnitude, std::fabs(RootMin[a]), std::fabs(RootMax[a])});
+    }
+    Pad = magnitude * OriginRounding + OutwardAbsolute;
+    ParallelForRanges(0, Nodes.size(), Grain / 8, [&](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i != last; ++i) {
+            TIndexNode& n = Nodes[i];
+            for (int k = 0; k < TIndexNode::Width; ++k) {
+                if (n.Child[k] == TIndexNode::Empty) continue;
+                for (int a = 0; a < 3; ++a) {
+                    n.ChildMin[a][k] = RoundDown(n.ChildMin[a][k] - Pad);
+                    n.ChildMax[a][k] = RoundUp(n.ChildMax[a][k] + Pad);
+                }
+            }
+        }
+    });
+    for (int a = 0; a < 3; ++a) {
+        RootMin[a] = RoundDown(RootMin[a] - Pad);
+        RootMax[a] = RoundUp(RootMax[a] + Pad);
+    }
 }
 
 } // namespace ot

@@ -1,8 +1,8 @@
 #pragma once
-// TTriangleIndex: a bounding-volume tree over every triangle of the mesh, so that a ray tests
-// only the triangles near it, nearest first; queried for a whole ray, or for the part of a ray
-// inside one octree leaf. Boxes are in single precision and widened outwards, so that no hit
-// the exact test accepts can lie outside its node.
+// TTriangleIndex: a bounding-volume tree of four boxes a node over every triangle of the mesh,
+// so that a ray tests only the triangles near it, nearest first; queried for a whole ray, or
+// for the part of a ray inside one octree leaf. Boxes are in single precision and widened
+// outwards, so that no hit the exact test accepts can lie outside its node.
 
 #include "render/bulk_vector.h"
 
@@ -31,16 +31,22 @@ TFloatBox TriangleBox(const TTraceTriangle& t);
 // The part of the box inside the region; empty when they do not meet.
 TFloatBox Clip(const TFloatBox& box, const TFloatBox& region);
 
-// A node of the tree holds the boxes of its two children, so that a ray tests both at once.
-// A child is another node or a run of at most MaxLeafTriangles triangles of Order.
+// A node of the tree holds the boxes of its four children, so that a ray tests them at once.
+// A child is another node or a run of at most MaxLeafTriangles triangles of Order; a slot
+// without a child has an empty box and is never entered.
 struct alignas(64) TIndexNode {
+    static constexpr int Width = 4;
     static constexpr std::uint32_t LeafFlag = 0x80000000u;
     static constexpr int CountShift = 28;
     static constexpr std::uint32_t OffsetMask = (1u << CountShift) - 1;
+    static constexpr std::uint32_t Empty = 0xFFFFFFFFu;
 
-    float ChildMin[3][2]; // [axis][child]
-    float ChildMax[3][2];
-    std::uint32_t Child[2]; // a node index, or LeafFlag | (count - 1) << CountShift | first position
+    float ChildMin[3][Width]; // [axis][child]
+    float ChildMax[3][Width];
+    std::uint32_t Child[Width]; // a node index, or LeafFlag | (count - 1) << CountShift | first position
+    // For a ray whose direction has the signs of octant o (bit a set: negative along axis a),
+    // the children nearest first: child i of that order is (Order[o] >> 2 i) & 3.
+    std::uint8_t Order[8];
 
     static bool IsLeaf(std::uint32_t child) { return (child & LeafFlag) != 0; }
     static std::uint32_t LeafCount(std::uint32_t child) { return ((child & ~LeafFlag) >> CountShift) + 1; }
@@ -57,6 +63,11 @@ public:
 
     std::vector<TIndexNode> Nodes;    // Nodes[0] is the root; none for an empty mesh
     TBulkVector<std::uint32_t> Order; // triangle indices in the order of the leaf runs
+    // Every node's boxes are widened by this beyond their triangles' boxes, so that a ray whose
+    // origin lies inside the root's box (or on it) may round its origin to single precision and
+    // still meet every box it meets exactly. The root's box, widened alike:
+    double Pad = 0;
+    double RootMin[3] = {0, 0, 0}, RootMax[3] = {0, 0, 0};
 };
 
 } // namespace ot

@@ -43,21 +43,52 @@ struct TRays {
     }
 };
 
+// The mesh moved by an offset, as a scene far from the origin is.
+TTraceMesh Moved(TTraceMesh mesh, const TVektor& offset) {
+    for (TTraceTriangle& t : mesh.Triangles) {
+        t.P1 = t.P1 + offset;
+        t.P2 = t.P2 + offset;
+        t.P3 = t.P3 + offset;
+    }
+    return mesh;
+}
+
 TEST(OctreeWalk, FindsTheNearestHitOfAllTriangles) {
+    // Far from the origin the rounding of the single-precision boxes is largest; rays from far
+    // away cross much empty space before they reach the tree.
     struct TCase {
         unsigned Seed;
         int Triangles, Depth, Limit;
-    } cases[] = {{1, 300, 1, 3}, {2, 2000, 1, 3}, {3, 2000, 3, 3}, {4, 3000, 6, 3}, {5, 3000, 4, 40}};
+        TVektor Offset;
+        double Far;
+    } cases[] = {{1, 300, 1, 3, {}, 1},
+                 {2, 2000, 1, 3, {}, 1},
+                 {3, 2000, 3, 3, {}, 1},
+                 {4, 3000, 6, 3, {}, 1},
+                 {5, 3000, 4, 40, {}, 1},
+                 {6, 2000, 4, 3, {3e4, -1e3, 7e4}, 1},
+                 {7, 2000, 5, 3, {-5e5, 0, 0}, 1},
+                 {8, 2000, 4, 3, {0.5, 0.25, 0}, 1e4}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Seed);
-        TTraceMesh mesh = RandomMesh(c.Seed, c.Triangles);
-        TOctree tree(RandomMesh(c.Seed, c.Triangles), c.Depth, c.Limit);
+        TTraceMesh mesh = Moved(RandomMesh(c.Seed, c.Triangles), c.Offset);
+        TOctree tree(Moved(RandomMesh(c.Seed, c.Triangles), c.Offset), c.Depth, c.Limit);
         tree.Build();
         TRays rays(c.Seed);
         int hits = 0;
         for (int i = 0; i < 3000; ++i) {
             TVektor o, d;
             rays.Next(o, d);
+            if (i % 2 == 0) {
+                o = o * c.Far;
+                d = d * c.Far;
+            }
+            o = o + c.Offset;
+            // Aimed at a corner or an edge of a triangle, a ray grazes the boxes around it.
+            if (i % 3 == 1) {
+                const TTraceTriangle& t = mesh[static_cast<std::size_t>(i) % mesh.Size()];
+                d = (i % 2 ? t.P1 : (t.P2 + t.P3) * 0.5) - o;
+            }
             TWalkHit expected, got;
             bool e = BruteNearest(mesh, o, d, expected);
             ASSERT_EQ(FindNearest(tree, o, d, got), e) << i;
@@ -69,6 +100,35 @@ TEST(OctreeWalk, FindsTheNearestHitOfAllTriangles) {
         }
         EXPECT_GT(hits, 500);
     }
+}
+
+TEST(OctreeWalk, RaysEnteringTheTreeFarFromItsSmallTrianglesMeetTheirCorners) {
+    // Two triangles far out make the tree large; rays from beyond them enter the tree far from
+    // the origin, slanting, and are aimed at the corners and edges of small triangles near it,
+    // whose boxes are tight: the boxes' rounding must still let them through.
+    TTraceMesh mesh = RandomMesh(41, 1500, 1);
+    mesh.AddTriangle(0, {1e5, 50, 50}, {1e5, 51, 50}, {1e5, 50, 51}, {1, 0, 0});
+    mesh.AddTriangle(0, {50, 1e5, 50}, {51, 1e5, 50}, {50, 1e5, 51}, {0, 1, 0});
+    TOctree tree(TTraceMesh(mesh), 4, 3);
+    tree.Build();
+    std::mt19937 rng(42);
+    std::uniform_real_distribution<double> u(-1, 1);
+    int hits = 0;
+    for (std::size_t i = 0; i + 2 < mesh.Size(); ++i) {
+        const TTraceTriangle& t = mesh[i];
+        for (const TVektor& aim : {t.P1, t.P2, (t.P2 + t.P3) * 0.5}) {
+            const TVektor o(1.2e5 + u(rng) * 1e3, 6e4 + u(rng) * 1e3, u(rng) * 3);
+            TWalkHit expected, got;
+            bool e = BruteNearest(mesh, o, aim - o, expected);
+            ASSERT_EQ(FindNearest(tree, o, aim - o, got), e) << i;
+            ASSERT_EQ(FindBlocker(tree, o, aim - o, 2.0), e) << i;
+            if (!e) continue;
+            ++hits;
+            EXPECT_EQ(got.Triangle, expected.Triangle) << i;
+            EXPECT_EQ(got.Distance, expected.Distance) << i;
+        }
+    }
+    EXPECT_GT(hits, 2000);
 }
 
 TEST(OctreeWalk, OfEqualDistancesTheEarlierTriangleWins) {
