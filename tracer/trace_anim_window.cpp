@@ -125,40 +125,41 @@ void TTraceAnimWindow::CMRenderAnimation() {
         TAviRecorder recorder(
             AviFile, choice.Width, choice.Height,
             RenderSettings->Colordepth == TColorDepth::Bits24 ? TrueColourBits : PaletteBits, Planes);
-        TFramePicture picture(AviFile.parent_path());
-        bool stopped = false, failed = picture.Path().empty();
-        if (failed) TMeldungDialog(this, Text::Error, Text::WriteError, StopIcon).Execute();
-        for (int i = choice.Start; i <= choice.End && !failed; ++i) {
-            scene.SetFrame(i);
-            StopFlag = false;
-            bool aborted = false;
-            const bool done = RunJob(picture.Path(), i, aborted);
-            PumpMessage();
-            if (StopFlag || aborted) {
-                stopped = true;
-                break;
-            }
-            // A frame that did not render ends the animation: the picture of the frame before it
-            // is no picture of this one. The job has told the user why.
-            if (!done) {
-                failed = true;
-                break;
-            }
-            if (!recorder.AddFrameFromFile(picture.Path())) {
-                TMeldungDialog(this, Text::Error, Text::FrameWriteError, StopIcon).Execute();
-                failed = true;
-                break;
-            }
-        }
+        const TFramesEnd end = RenderFrames(recorder, choice.Start, choice.End);
+        bool failed = end == TFramesEnd::Failed;
         if (recorder.Close() != TAviResult::Ok && !failed) {
             TMeldungDialog(this, Text::Error, Text::WriteError, StopIcon).Execute();
             failed = true;
         }
         Beep();
-        if (!stopped && !failed)
+        if (end == TFramesEnd::Complete && !failed)
             TMeldungDialog(this, Text::RenderDoneCaption, Text::RenderDone, ExclamationIcon).Execute();
     }
     scene.SetFrame(0);
+}
+
+TTraceAnimWindow::TFramesEnd TTraceAnimWindow::RenderFrames(TAviRecorder& recorder, int first, int last) {
+    TFramePicture picture(AviFile.parent_path());
+    if (picture.Path().empty()) {
+        TMeldungDialog(this, Text::Error, Text::WriteError, StopIcon).Execute();
+        return TFramesEnd::Failed;
+    }
+    for (int i = first; i <= last; ++i) {
+        OwnScene->SetFrame(i);
+        StopFlag = false;
+        bool aborted = false;
+        const bool done = RunJob(picture.Path(), i, aborted);
+        PumpMessage();
+        if (StopFlag || aborted) return TFramesEnd::Stopped;
+        // A frame that did not render ends the animation: the picture of the frame before it
+        // is no picture of this one. The job has told the user why.
+        if (!done) return TFramesEnd::Failed;
+        if (!recorder.AddFrameFromFile(picture.Path())) {
+            TMeldungDialog(this, Text::Error, Text::FrameWriteError, StopIcon).Execute();
+            return TFramesEnd::Failed;
+        }
+    }
+    return TFramesEnd::Complete;
 }
 
 } // namespace ot

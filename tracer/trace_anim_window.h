@@ -6,6 +6,8 @@
 
 namespace ot {
 
+class TAviRecorder;
+
 class TTraceAnimWindow : public TTraceWindow {
 public:
     explicit TTraceAnimWindow(const std::filesystem::path& profile);
@@ -26,6 +28,11 @@ private:
     void CMLoadScript();
     void CMRenderAnimation();
     void UpdateScriptCommands();
+
+    enum class TFramesEnd { Complete, Stopped, Failed };
+    // Renders the frames first..last of the script into the recorder, each through a picture of
+    // the animation's own, which is gone again when this returns.
+    TFramesEnd RenderFrames(TAviRecorder& recorder, int first, int last);
 
     std::filesystem::path AviFile;
     bool ScriptLoaded = false;

@@ -272,12 +272,19 @@ TEST_F(LumidracJourney, RendersTheAnimationIntoAnAviAndLeavesThePictureAsItWas) 
     J.Expect("Datei öffnen", [&](TDialogDriver& d) { d.TypePath(Scenes / "stillleben.scr"); });
     J.MenuByKeys(w, "da");
     ASSERT_TRUE(J.MenuItemEnabled(w, {"Rendering", "Start", "Rendere Animation"}));
+    std::set<std::string> whenDone;
     J.Expect("Animation", [&](TDialogDriver& d) {
         EXPECT_EQ(d.Text(102), "0");
         EXPECT_EQ(d.Text(112), "9");
         d.Fill(131, "160");
         d.Fill(132, "120");
-        J.ExpectMessage("Lumidrac", "Bildberechnung fertig!");
+        J.Expect(
+            "Lumidrac",
+            [&](TDialogDriver& done) {
+                whenDone = FileNames(Scenes);
+                done.Click(1);
+            },
+            "Bildberechnung fertig!");
         d.Click(1);
     });
     fs::remove(Dir / "args");
@@ -287,10 +294,12 @@ TEST_F(LumidracJourney, RendersTheAnimationIntoAnAviAndLeavesThePictureAsItWas) 
     EXPECT_FALSE(fs::exists(Dir / "args")) << "no viewer after an animation";
 
     // The film's frames passed by the picture of the scene, which is byte for byte as it was,
-    // and left nothing of theirs behind.
+    // and left nothing of theirs behind by the time the animation was reported done.
     EXPECT_TRUE(ReadFileBytes(bmp) == still) << "the picture changed";
-    EXPECT_EQ(FileNames(Scenes), (std::set<std::string>{"stillleben.szn", "stillleben.scr", "stillleben.bmp",
-                                                        "stillleben.avi"}));
+    const std::set<std::string> expected{"stillleben.szn", "stillleben.scr", "stillleben.bmp",
+                                         "stillleben.avi"};
+    EXPECT_EQ(whenDone, expected);
+    EXPECT_EQ(FileNames(Scenes), expected);
     auto video = test::DecodeRgb24(Scenes / "stillleben.avi");
     ASSERT_TRUE(video);
     const std::size_t frameBytes = std::size_t{160} * 120 * 3;
