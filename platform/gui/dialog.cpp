@@ -13,13 +13,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -45,6 +48,41 @@ void FitCaption(QDialog& w) {
     int need = QFontMetrics(font).horizontalAdvance(w.windowTitle()) + TitleBarAllowance - 2 * DialogMargin;
     strut->changeSize(need, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
     top->invalidate();
+}
+
+// A dialog whose table needs more room than its screen has shows the table in a scrolled frame
+// as large as the screen allows: it opens inside the screen, its controls keep their sizes and
+// each is reached by scrolling. The table moves into the frame the first time it does not fit;
+// the menu bar stays above it.
+void FitOnScreen(QDialog& w) {
+    const QSize room = ScreenRoom(w);
+    auto* scroll = w.findChild<QScrollArea*>(QStringLiteral("otDialogTable"), Qt::FindDirectChildrenOnly);
+    if (!scroll) {
+        QLayout* table = w.layout();
+        if (!table || (w.width() <= room.width() && w.height() <= room.height())) return;
+        QWidget* bar = table->menuBar();
+        if (bar) table->setMenuBar(nullptr);
+        auto* body = new QWidget;
+        body->setLayout(table); // takes the table off the dialog, with its controls
+        w.setMinimumSize(0, 0);
+        auto* outer = new QVBoxLayout(&w);
+        outer->setContentsMargins(0, 0, 0, 0);
+        outer->setSpacing(0);
+        if (bar) outer->setMenuBar(bar);
+        scroll = new QScrollArea(&w);
+        scroll->setObjectName(QStringLiteral("otDialogTable"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(body);
+        outer->addWidget(scroll);
+    }
+    // The table's own size and the scroll bars beside and below it, at most the screen's room.
+    const QWidget* body = scroll->widget();
+    const int extent = w.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QWidget* bar = w.layout()->menuBar();
+    const QSize table = body->sizeHint().expandedTo(body->minimumSizeHint());
+    const QSize want(table.width() + extent, table.height() + extent + (bar ? bar->sizeHint().height() : 0));
+    w.resize(want.boundedTo(room));
 }
 
 Qt::Alignment ToQtAlign(TAlign a) {
@@ -331,6 +369,7 @@ int TDialog::Execute() {
     p.Modal = true;
     FitCaption(*w);
     w->adjustSize();
+    FitOnScreen(*w);
     int result = w->exec();
     p.Modal = false;
     return result;
@@ -342,6 +381,7 @@ void TDialog::ShowModeless() {
         w->setModal(false);
         FitCaption(*w);
         w->adjustSize();
+        FitOnScreen(*w);
         w->show();
     }
 }
@@ -372,7 +412,10 @@ void TDialog::SetText(int id, std::string_view utf8) {
         b->setText(text);
     else if (auto* g = qobject_cast<QGroupBox*>(w))
         g->setTitle(text);
-    if (auto* d = qobject_cast<QDialog*>(Internal().Outer.data()); d && d->isVisible()) d->adjustSize();
+    if (auto* d = qobject_cast<QDialog*>(Internal().Outer.data()); d && d->isVisible()) {
+        d->adjustSize();
+        FitOnScreen(*d);
+    }
 }
 
 std::string TDialog::Text(int id) const {

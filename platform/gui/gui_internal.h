@@ -92,6 +92,10 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 };
 
+// The size the inside of a top-level window may have so that the window, with the frame the
+// desktop puts around it, lies inside its screen's available area.
+QSize ScreenRoom(const QWidget& w);
+
 class TDialogWidget : public QDialog {
 public:
     TDialogWidget(TWindow* owner, QWidget* parent);

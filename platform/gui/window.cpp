@@ -91,7 +91,7 @@ void KeepOnScreen(QWidget& w) {
     if (!screen) return;
     const QRect avail = screen->availableGeometry();
     const QMargins frame = DesktopFrame(w);
-    const QSize room = avail.size().shrunkBy(frame).expandedTo(QSize(1, 1));
+    const QSize room = ScreenRoom(w);
     // A minimum wider than the screen (a long menu bar) gives way; the bar folds its last popups.
     if (w.minimumWidth() > room.width()) w.setMinimumWidth(room.width());
     if (w.minimumHeight() > room.height()) w.setMinimumHeight(room.height());
@@ -143,6 +143,12 @@ void CloseRequested(TWindow* owner, QCloseEvent* e) {
 }
 
 } // namespace
+
+QSize ScreenRoom(const QWidget& w) {
+    QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    return screen->availableGeometry().size().shrunkBy(DesktopFrame(w)).expandedTo(QSize(1, 1));
+}
 
 // ---- widgets
 

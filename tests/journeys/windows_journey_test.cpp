@@ -1,6 +1,7 @@
 // The windows of the suite on a desktop: Scenova's document windows tiled and clicked into,
-// cascaded, opened in a small frame; the main windows of Scenova, Lumidrac and Pixoram inside
-// the screen's available area at any scale (these journeys run once more at a scale factor of 2).
+// cascaded, opened in a small frame; the main windows of Scenova, Lumidrac and Pixoram and their
+// largest dialogs inside the screen's available area at any scale (these journeys run once more at a scale
+// factor of 2).
 
 #include "core/scene/szene.h"
 #include "designer/generators/primitives/quader.h"
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QWidget>
@@ -29,6 +31,7 @@
 namespace ot {
 namespace {
 
+using test::TDialogDriver;
 using test::TJourney;
 
 QRect ToQt(TRect r) { return {r.Left, r.Top, r.Width(), r.Height()}; }
@@ -238,6 +241,18 @@ protected:
             << w.WindowRect().Width() << "x" << w.WindowRect().Height() << " on " << AvailableArea().width()
             << "x" << AvailableArea().height();
     }
+    // A dialog, too, opens inside the area, its table at its full size (scrolled where the
+    // screen is too small for it).
+    void ExpectDialogOnScreen(TDialogDriver& d) {
+        QWidget* w = d.Widget();
+        const int slack = QGuiApplication::primaryScreen()->devicePixelRatio() > 1 ? 1 : 0;
+        EXPECT_TRUE(AvailableArea().adjusted(-slack, -slack, slack, slack).contains(w->frameGeometry()))
+            << d.Title() << ": " << w->frameGeometry().width() << "x" << w->frameGeometry().height();
+        QWidget* table = w;
+        if (auto* scroll = w->findChild<QScrollArea*>()) table = scroll->widget();
+        EXPECT_GE(table->width(), table->minimumSizeHint().width()) << d.Title();
+        EXPECT_GE(table->height(), table->minimumSizeHint().height()) << d.Title();
+    }
     TJourney J;
     std::filesystem::path Dir;
 };
@@ -259,6 +274,14 @@ TEST_F(PlacementJourney, ScenovasMainWindowOpensOnTheScreenAndStaysThereWithAPro
             << Layout(main)[0] << " " << Layout(main)[1] << " in " << DocumentArea(main).x() << ","
             << DocumentArea(main).y() << " " << DocumentArea(main).width() << "x"
             << DocumentArea(main).height();
+    // The new-body dialog, the largest of the frame's.
+    J.Expect("Körpertyp", [&](TDialogDriver& d) {
+        ExpectDialogOnScreen(d);
+        d.Escape();
+    });
+    J.Menu(main, {"Körper", "Neu"});
+    J.Settle();
+    EXPECT_TRUE(J.AllExpectationsMet());
     main.SetModified(false);
     main.Destroy();
     J.Settle();
@@ -270,6 +293,13 @@ TEST_F(PlacementJourney, LumidracsWindowOpensOnTheScreen) {
     auto& w = app.InitMainWindow();
     J.Show(w);
     ExpectOnScreen(w);
+    J.Expect("Renderingoptionen", [&](TDialogDriver& d) {
+        ExpectDialogOnScreen(d);
+        d.Escape();
+    });
+    J.Menu(w, {"Rendering", "Parameter"});
+    J.Settle();
+    EXPECT_TRUE(J.AllExpectationsMet());
 }
 
 TEST_F(PlacementJourney, PixoramsWindowOpensOnTheScreenAlsoForAPictureLargerThanIt) {

@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QWidget>
@@ -284,6 +287,41 @@ TEST(Dialogs, NoTextIsClipped) {
         d.Click(2);
     });
     dlg.Execute();
+}
+
+// A table larger than the screen: the dialog opens inside the screen's available area and shows
+// the table in a scrolled frame, its controls at their sizes; one that fits is shown as it is.
+TEST(Dialogs, ADialogLargerThanTheScreenOpensInsideItAndScrolls) {
+    static const TDialogDef big{"GROSS", "Groß", Column({ImageArea(130, 2400, 1600), OkCancelRow()})};
+    TJourney j;
+    TDialog dlg(nullptr, big);
+    j.Expect("Groß", [](TDialogDriver& d) {
+        QWidget* w = d.Widget();
+        const QRect avail = w->screen()->availableGeometry();
+        EXPECT_TRUE(avail.contains(w->frameGeometry()));
+        auto* scroll = w->findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        QWidget* table = scroll->widget();
+        EXPECT_GE(table->width(), 2400);
+        EXPECT_GE(table->height(), 1600);
+        // The OK button is reached by scrolling, and Enter is still OK.
+        QWidget* ok = nullptr;
+        for (auto* b : w->findChildren<QPushButton*>())
+            if (test::WithoutMnemonics(b->text()) == "Ok") ok = b;
+        ASSERT_NE(ok, nullptr);
+        scroll->ensureWidgetVisible(ok);
+        const QRect okInView(ok->mapTo(scroll->viewport(), QPoint(0, 0)), ok->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(okInView));
+        d.Enter();
+    });
+    EXPECT_EQ(dlg.Execute(), IdOk);
+
+    TSampleDialog small(nullptr);
+    j.Expect("Probe", [](TDialogDriver& d) {
+        EXPECT_EQ(d.Widget()->findChild<QScrollArea*>(), nullptr);
+        d.Escape();
+    });
+    EXPECT_EQ(small.Execute(), IdCancel);
 }
 
 TEST(Dialogs, AnUnexpectedDialogIsClosedNotWaitedFor) {
