@@ -475,6 +475,12 @@ void TKooWindow::RenderPicture() {
     PaintView(s, r);
 }
 
+TPixelBuffer TKooWindow::PictureBuffer() {
+    if (Image.Null()) return {};
+    const std::ptrdiff_t stride = Image.Height() > 1 ? Image.Row(1) - Image.Row(0) : Image.Width();
+    return {Image.Row(0), Image.Width(), Image.Height(), stride};
+}
+
 void TKooWindow::PaintTools(TSurface& surface, TRect update) {
     if (TransformFrame) TransformFrame->PaintRegion(surface, update);
 }

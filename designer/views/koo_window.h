@@ -18,6 +18,7 @@
 #include "designer/views/view_cursor.h"
 #include "designer/views/view_mapping.h"
 #include "platform/gui/surface.h"
+#include "render/tile_raster.h"
 
 #include <array>
 #include <memory>
@@ -167,6 +168,8 @@ protected:
     // Renders the content inside the update rectangle of the picture, over its grid dots; the
     // surface is clipped to the rectangle.
     virtual void PaintView(TSurface& surface, TRect update) { (void)surface, (void)update; }
+    // The picture's pixels, for drawing in bulk during PaintView.
+    TPixelBuffer PictureBuffer();
     // Draws the tools' marks over the picture; the base draws the transform frame.
     virtual void PaintTools(TSurface& surface, TRect update);
 

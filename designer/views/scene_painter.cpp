@@ -3,36 +3,78 @@
 #include "core/base/chain.h"
 #include "core/mesh/netz_koerper.h"
 #include "core/scene/szene.h"
+#include "render/parallel.h"
 #include "render/shade_triangle.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <numeric>
 #include <vector>
 
 namespace ot {
 namespace {
 
 constexpr double ColorScale = 255.0;
+// Below this many elements a sort or a merge runs on one core.
+constexpr std::size_t SerialSort = 16384;
 
 std::uint8_t ColorByte(double c) {
     // Truncated toward zero, as the shading's channels lie in 0..1.
     return static_cast<std::uint8_t>(std::clamp(ColorScale * c, 0.0, ColorScale));
 }
 
-struct TEntry {
-    double Key;
-    std::uint32_t Net; // index of the net in the order the nets were met
-    const TDreieck* Triangle;
-    std::array<TPoint32, TDreieck::CornerCount> Corners; // projected
-};
+using TCorners = std::array<TPoint32, TDreieck::CornerCount>;
+
+TCorners Project(const TViewMapping& mapping, const TDreieck& t) {
+    TCorners c;
+    for (int i = 0; i < TDreieck::CornerCount; ++i) {
+        const TVektor& p = t.Position(i);
+        c[static_cast<std::size_t>(i)] = mapping.ProjectPoint(p.a, p.b, p.c);
+    }
+    return c;
+}
 
 // The projected triangle touches the rectangle (bounds inclusive, as a pen's outline may).
-bool Touches(const std::array<TPoint32, TDreieck::CornerCount>& p, const TRect& r) {
+bool Touches(const TCorners& p, const TRect& r) {
     const auto [x0, x1] = std::minmax({p[0].x, p[1].x, p[2].x});
     const auto [y0, y1] = std::minmax({p[0].y, p[1].y, p[2].y});
     return x1 >= r.Left - 1 && x0 <= r.Right && y1 >= r.Top - 1 && y0 <= r.Bottom;
+}
+
+// The flat shaded colour as 0xRRGGBB.
+std::uint32_t Shade(const TSzene& scene, const TNetz& net, const TDreieck& t) {
+    TDreieck shape = t; // the live triangle's corners with a normal of its own
+    shape.FaceNormal = t.NewellNormal();
+    const TVektor c = ShadeTriangle(scene, net, shape);
+    return std::uint32_t{ColorByte(c.a)} << 16 | std::uint32_t{ColorByte(c.b)} << 8 | ColorByte(c.c);
+}
+
+TRgb ToRgb(std::uint32_t c) {
+    return {static_cast<std::uint8_t>(c >> 16), static_cast<std::uint8_t>(c >> 8),
+            static_cast<std::uint8_t>(c)};
+}
+
+// The mesh code's deal-and-merge sort (DealMergeSort), its two halves sorted on two cores while
+// they are large: the same order, equal keys included.
+template <class E, class TakeA>
+void ParallelDealMergeSort(E* v, E* scratch, std::size_t n, const TakeA& takeA) {
+    if (n < SerialSort) {
+        DealMergeSort(v, scratch, n, takeA);
+        return;
+    }
+    const std::size_t na = (n + 1) / 2, nb = n / 2;
+    for (std::size_t i = 0; i < na; ++i) scratch[na - 1 - i] = v[2 * i];
+    for (std::size_t i = 0; i < nb; ++i) scratch[na + nb - 1 - i] = v[2 * i + 1];
+    ParallelInvoke([&] { ParallelDealMergeSort(scratch, v, na, takeA); },
+                   [&] { ParallelDealMergeSort(scratch + na, v + na, nb, takeA); });
+    const E* a = scratch;
+    const E* b = scratch + na;
+    std::size_t i = 0, j = 0, k = 0;
+    while (i < na && j < nb) v[k++] = takeA(a[i], b[j]) ? a[i++] : b[j++];
+    while (i < na) v[k++] = a[i++];
+    while (j < nb) v[k++] = b[j++];
 }
 
 } // namespace
@@ -49,69 +91,176 @@ TTriangleSortMode PainterSortMode(TView view) {
     return TTriangleSortMode::ByZ;
 }
 
-void PaintPainter(TCanvas& canvas, const TViewMapping& mapping, const TSzene& scene, TDisplayMode mode,
-                  const TRect& clip) {
-    const bool shaded = mode == TDisplayMode::PainterShaded;
-    if (!shaded && mode != TDisplayMode::PainterWhite) return;
-
-    // The far end of the depth axis is its smallest coordinate in the front and top views, where
-    // the depth axis points at the viewer, and its largest in the left view, where it points away.
-    // So the front and top views draw by the smallest corner coordinate ascending, the left view
-    // by the largest descending.
-    const TView view = mapping.View;
-    const bool awayFromViewer = view == TView::YZ;
-    const TTriangleSortParameters parameters{PainterSortMode(view), {}, {}};
-    const TSortDirection direction = awayFromViewer ? TSortDirection::Descending : TSortDirection::Ascending;
-    auto before = [awayFromViewer](double a, double b) { return awayFromViewer ? a > b : a < b; };
-
-    std::vector<TEntry> all;
-    std::vector<TEntry> net, scratch;
-    std::vector<const TNetz*> nets; // by index
-    std::uint32_t netIndex = 0;
+void TScenePainter::GatherNets(const TSzene& scene) {
+    Nets.clear();
+    Runs.clear();
+    std::uint32_t slots = 0;
     for (const TKoerper& body : scene.Bodies) {
         const auto* mesh = dynamic_cast<const TNetzKoerper*>(&body);
         if (!mesh) continue;
         for (const TNetz& n : mesh->Nets) {
-            net.clear();
-            for (const TDreieck& t : n.Triangles()) {
-                if (t.IsDegenerate(TNetz::Epsilon)) continue;
-                TEntry& e =
-                    net.emplace_back(TEntry{TriangleSortKey(t, direction, parameters), netIndex, &t, {}});
-                for (int i = 0; i < TDreieck::CornerCount; ++i) {
-                    const TVektor& p = t.Position(i);
-                    e.Corners[static_cast<std::size_t>(i)] = mapping.ProjectPoint(p.a, p.b, p.c);
-                }
-            }
-            if (net.empty()) continue;
-            ++netIndex;
-            nets.push_back(&n);
-            // Each net in the order of the mesh's own list sort, equal keys included.
-            scratch.resize(net.size());
-            auto take = [&before](const TEntry& a, const TEntry& b) { return before(a.Key, b.Key); };
-            DealMergeSort(net.data(), scratch.data(), net.size(), take);
-            // Left out after the sort, so that a part of the view draws as the whole view does.
-            std::copy_if(net.begin(), net.end(), std::back_inserter(all),
-                         [&clip](const TEntry& e) { return Touches(e.Corners, clip); });
+            const auto size = static_cast<std::uint32_t>(n.Triangles().Size());
+            if (size == 0) continue;
+            Runs.push_back({&n, slots, size});
+            slots += size;
         }
     }
-    // The merge of the nets' lists: the next triangle is the first in depth order; of equal keys
-    // the net met last goes first, and a net's own order stays.
-    std::stable_sort(all.begin(), all.end(), [&before](const TEntry& a, const TEntry& b) {
+    Shapes.resize(slots);
+}
+
+const std::vector<TScenePainter::TEntry>& TScenePainter::Order(const TViewMapping& mapping,
+                                                               const TSzene& scene) {
+    // The far end of the depth axis is its smallest coordinate in the front and top views, where
+    // the depth axis points at the viewer, and its largest in the left view, where it points away.
+    // So the front and top views draw by the smallest corner coordinate ascending, the left view
+    // by the largest descending.
+    const bool awayFromViewer = mapping.View == TView::YZ;
+    const TTriangleSortParameters parameters{PainterSortMode(mapping.View), {}, {}};
+    const TSortDirection direction = awayFromViewer ? TSortDirection::Descending : TSortDirection::Ascending;
+    auto before = [awayFromViewer](double a, double b) { return awayFromViewer ? a > b : a < b; };
+
+    GatherNets(scene);
+    Entries.resize(Shapes.size());
+    Scratch.resize(Shapes.size());
+    // Each net's triangles with their keys, in list order, the degenerate ones left out; then
+    // each net sorted as the mesh's own list sort orders it, equal keys included.
+    ParallelFor(0, Runs.size(), [&](std::size_t r) {
+        TNetRun& run = Runs[r];
+        std::uint32_t slot = run.First;
+        for (const TDreieck& t : run.Net->Triangles()) {
+            if (t.IsDegenerate(TNetz::Epsilon)) continue;
+            Shapes[slot] = &t;
+            Entries[slot] = {TriangleSortKey(t, direction, parameters), static_cast<std::uint32_t>(r), slot};
+            ++slot;
+        }
+        run.Count = slot - run.First;
+        auto take = [&before](const TEntry& a, const TEntry& b) { return before(a.Key, b.Key); };
+        ParallelDealMergeSort(Entries.data() + run.First, Scratch.data() + run.First, run.Count, take);
+    });
+    Nets.resize(Runs.size());
+    for (std::size_t r = 0; r < Runs.size(); ++r) Nets[r] = Runs[r].Net;
+
+    // The nets' lists one after another without gaps, then merged pairwise: the next triangle
+    // is the first in depth order; of equal keys the net met last goes first, and a net's own
+    // order stays.
+    std::vector<std::size_t> bounds(Runs.size() + 1, 0);
+    for (std::size_t r = 0; r < Runs.size(); ++r) bounds[r + 1] = bounds[r] + Runs[r].Count;
+    ParallelFor(0, Runs.size(), [&](std::size_t r) {
+        std::copy_n(Entries.begin() + Runs[r].First, Runs[r].Count,
+                    Scratch.begin() + static_cast<std::ptrdiff_t>(bounds[r]));
+    });
+    const std::size_t total = bounds.back();
+    Scratch.resize(total);
+    Entries.resize(total);
+    auto first = [&before](const TEntry& a, const TEntry& b) {
         if (a.Key != b.Key) return before(a.Key, b.Key);
         return a.Net > b.Net;
-    });
+    };
+    std::vector<std::size_t> next;
+    while (bounds.size() > 2) {
+        const std::size_t pairs = (bounds.size() - 1) / 2, runs = bounds.size() - 1;
+        ParallelFor(0, (runs + 1) / 2, [&](std::size_t p) {
+            const auto at = [](std::vector<TEntry>& v, std::size_t i) {
+                return v.begin() + static_cast<std::ptrdiff_t>(i);
+            };
+            const std::size_t b0 = bounds[2 * p], b1 = bounds[2 * p + 1];
+            if (p == pairs) {
+                std::copy(at(Scratch, b0), at(Scratch, b1), at(Entries, b0));
+                return;
+            }
+            const std::size_t b2 = bounds[2 * p + 2];
+            std::merge(at(Scratch, b0), at(Scratch, b1), at(Scratch, b1), at(Scratch, b2), at(Entries, b0),
+                       first);
+        });
+        next.clear();
+        for (std::size_t i = 0; i < bounds.size(); i += 2) next.push_back(bounds[i]);
+        if (next.back() != total) next.push_back(total);
+        bounds.swap(next);
+        Entries.swap(Scratch);
+    }
+    Entries.swap(Scratch);
+    return Entries;
+}
 
-    constexpr TRgb White{255, 255, 255};
-    for (const TEntry& e : all) {
-        const TDreieck& t = *e.Triangle;
-        if (!shaded) {
-            canvas.Polygon(e.Corners, White);
-            continue;
+void TScenePainter::PaintPainter(const TPixelBuffer& picture, const TRect& clip, const TViewMapping& mapping,
+                                 const TSzene& scene, TDisplayMode mode, std::uint32_t pen) {
+    const bool shaded = mode == TDisplayMode::PainterShaded;
+    if (!shaded && mode != TDisplayMode::PainterWhite) return;
+    const std::vector<TEntry>& order = Order(mapping, scene);
+    Raster.Clear();
+    Raster.Points.resize(order.size() * TDreieck::CornerCount);
+    Raster.Triangles.resize(order.size());
+    constexpr std::uint32_t White = 0xFFFFFF;
+    ParallelForRanges(0, order.size(), 1024, [&](std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k < to; ++k) {
+            const TEntry& e = order[k];
+            const TDreieck& t = Triangle(e);
+            const TCorners c = Project(mapping, t);
+            const auto p = static_cast<std::uint32_t>(k * TDreieck::CornerCount);
+            std::copy(c.begin(), c.end(), Raster.Points.begin() + p);
+            Raster.Triangles[k] = {{p, p + 1, p + 2}, shaded ? Shade(scene, Net(e), t) : White, true};
         }
-        TDreieck shape = t; // the live triangle's corners with a normal of its own
-        shape.FaceNormal = t.NewellNormal();
-        const TVektor c = ShadeTriangle(scene, *nets[e.Net], shape);
-        canvas.Polygon(e.Corners, TRgb{ColorByte(c.a), ColorByte(c.b), ColorByte(c.c)});
+    });
+    Raster.Draw(picture, {clip.Left, clip.Top, clip.Right, clip.Bottom}, pen);
+}
+
+void TScenePainter::PaintWireFrames(const TPixelBuffer& picture, const TRect& clip,
+                                    const TViewMapping& mapping,
+                                    const std::vector<const TNetzKoerper*>& bodies, TDisplayMode mode,
+                                    std::uint32_t pen) {
+    const bool full = mode == TDisplayMode::FullWireFrame;
+    if (!full && mode != TDisplayMode::EveryThirdLine) return;
+    Runs.clear();
+    std::uint32_t slots = 0;
+    for (const TNetzKoerper* mesh : bodies)
+        for (const TNetz& n : mesh->Nets) {
+            const auto size = static_cast<std::uint32_t>(n.Triangles().Size());
+            if (size == 0) continue;
+            Runs.push_back({&n, slots, size});
+            slots += size;
+        }
+    Shapes.resize(slots);
+    Positions.resize(slots);
+    ParallelFor(0, Runs.size(), [&](std::size_t r) {
+        std::uint32_t slot = Runs[r].First, position = 0;
+        for (const TDreieck& t : Runs[r].Net->Triangles()) {
+            Shapes[slot] = &t;
+            Positions[slot++] = position++;
+        }
+    });
+    constexpr std::uint32_t Corners = TDreieck::CornerCount;
+    Raster.Clear();
+    Raster.Points.resize(std::size_t{slots} * Corners);
+    Raster.Lines.resize(full ? std::size_t{slots} * Corners : slots);
+    ParallelForRanges(0, slots, 1024, [&](std::size_t from, std::size_t to) {
+        for (std::size_t s = from; s < to; ++s) {
+            const TCorners c = Project(mapping, *Shapes[s]);
+            const auto p = static_cast<std::uint32_t>(s * Corners);
+            std::copy(c.begin(), c.end(), Raster.Points.begin() + p);
+            if (full) {
+                for (std::uint32_t i = 0; i < Corners; ++i)
+                    Raster.Lines[p + i] = {p + i, p + (i + 1) % Corners};
+            } else {
+                // One edge per triangle, in turn 1-2, 2-3, 3-1 along each net.
+                const std::uint32_t edge = Positions[s] % Corners;
+                Raster.Lines[s] = {p + edge, p + (edge + 1) % Corners};
+            }
+        }
+    });
+    Raster.Draw(picture, {clip.Left, clip.Top, clip.Right, clip.Bottom}, pen);
+}
+
+void PaintPainter(TCanvas& canvas, const TViewMapping& mapping, const TSzene& scene, TDisplayMode mode,
+                  const TRect& clip) {
+    const bool shaded = mode == TDisplayMode::PainterShaded;
+    if (!shaded && mode != TDisplayMode::PainterWhite) return;
+    TScenePainter painter;
+    constexpr TRgb White{255, 255, 255};
+    for (const TScenePainter::TEntry& e : painter.Order(mapping, scene)) {
+        const TDreieck& t = painter.Triangle(e);
+        const TCorners c = Project(mapping, t);
+        if (!Touches(c, clip)) continue;
+        canvas.Polygon(c, shaded ? ToRgb(Shade(scene, painter.Net(e), t)) : White);
     }
 }
 

@@ -214,16 +214,29 @@ void TSZNWindow::InvalidateArea(const TKoerper& body, int margin) {
 
 void TSZNWindow::PaintView(TSurface& surface, TRect update) {
     TWaitCursor wait;
-    TSurfaceCanvas canvas(surface);
+    // The picture's pen is black (RenderPicture).
+    constexpr std::uint32_t Pen = 0x000000;
     const TDisplayMode mode = DisplayMode();
     if (mode == TDisplayMode::PainterWhite || mode == TDisplayMode::PainterShaded) {
-        PaintPainter(canvas, Mapping(), SceneRef, mode, update);
+        Painter.PaintPainter(PictureBuffer(), update, Mapping(), SceneRef, mode, Pen);
         return;
     }
+    // The mesh bodies' wire frames are drawn in bulk, anything else as it draws itself; all in
+    // the one pen, so the order does not matter.
+    const bool bulk = mode == TDisplayMode::FullWireFrame || mode == TDisplayMode::EveryThirdLine;
+    TSurfaceCanvas canvas(surface);
+    WireBodies.clear();
     for (const TKoerper& body : SceneRef.Bodies) {
         const TRect r = ScreenRect(body);
-        if (!r.Empty() && Overlaps(r, update)) body.Draw(canvas, Mapping(), mode);
+        if (r.Empty() || !Overlaps(r, update)) continue;
+        const auto* mesh = bulk ? dynamic_cast<const TNetzKoerper*>(&body) : nullptr;
+        if (mesh)
+            WireBodies.push_back(mesh);
+        else
+            body.Draw(canvas, Mapping(), mode);
     }
+    if (!WireBodies.empty())
+        Painter.PaintWireFrames(PictureBuffer(), update, Mapping(), WireBodies, mode, Pen);
 }
 
 void TSZNWindow::PaintTools(TSurface& surface, TRect update) {

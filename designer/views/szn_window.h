@@ -18,6 +18,7 @@
 #include "designer/shell/doc_messages.h"
 #include "designer/views/koo_window.h"
 #include "designer/views/markierung.h"
+#include "designer/views/scene_painter.h"
 #include "designer/views/view_messages.h"
 
 #include <memory>
@@ -173,6 +174,9 @@ private:
     TSzene& SceneRef;
     TDesignerSettings& Settings;
     TMarkierung Marking;
+    // The bulk drawing of the scene and the bodies of a wire-frame repaint, kept between repaints.
+    TScenePainter Painter;
+    std::vector<const TNetzKoerper*> WireBodies;
     std::unique_ptr<TInteraction> CameraTool;
     struct TLightNode {
         TKoerper* Light;
