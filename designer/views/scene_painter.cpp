@@ -17,8 +17,6 @@ namespace ot {
 namespace {
 
 constexpr double ColorScale = 255.0;
-// Below this many elements a sort or a merge runs on one core.
-constexpr std::size_t SerialSort = 16384;
 
 std::uint8_t ColorByte(double c) {
     // Truncated toward zero, as the shading's channels lie in 0..1.
@@ -30,8 +28,8 @@ using TCorners = std::array<TPoint32, TDreieck::CornerCount>;
 TCorners Project(const TViewMapping& mapping, const TDreieck& t) {
     TCorners c;
     for (int i = 0; i < TDreieck::CornerCount; ++i) {
-        const TVektor& p = t.Position(i);
-        c[static_cast<std::size_t>(i)] = mapping.ProjectPoint(p.a, p.b, p.c);
+        const TPoint p = mapping.ProjectPoint(t.Position(i));
+        c[static_cast<std::size_t>(i)] = {p.X, p.Y};
     }
     return c;
 }
@@ -54,27 +52,6 @@ std::uint32_t Shade(const TSzene& scene, const TNetz& net, const TDreieck& t) {
 TRgb ToRgb(std::uint32_t c) {
     return {static_cast<std::uint8_t>(c >> 16), static_cast<std::uint8_t>(c >> 8),
             static_cast<std::uint8_t>(c)};
-}
-
-// The mesh code's deal-and-merge sort (DealMergeSort), its two halves sorted on two cores while
-// they are large: the same order, equal keys included.
-template <class E, class TakeA>
-void ParallelDealMergeSort(E* v, E* scratch, std::size_t n, const TakeA& takeA) {
-    if (n < SerialSort) {
-        DealMergeSort(v, scratch, n, takeA);
-        return;
-    }
-    const std::size_t na = (n + 1) / 2, nb = n / 2;
-    for (std::size_t i = 0; i < na; ++i) scratch[na - 1 - i] = v[2 * i];
-    for (std::size_t i = 0; i < nb; ++i) scratch[na + nb - 1 - i] = v[2 * i + 1];
-    ParallelInvoke([&] { ParallelDealMergeSort(scratch, v, na, takeA); },
-                   [&] { ParallelDealMergeSort(scratch + na, v + na, nb, takeA); });
-    const E* a = scratch;
-    const E* b = scratch + na;
-    std::size_t i = 0, j = 0, k = 0;
-    while (i < na && j < nb) v[k++] = takeA(a[i], b[j]) ? a[i++] : b[j++];
-    while (i < na) v[k++] = a[i++];
-    while (j < nb) v[k++] = b[j++];
 }
 
 } // namespace
@@ -117,69 +94,28 @@ const std::vector<TScenePainter::TEntry>& TScenePainter::Order(const TViewMappin
     const bool awayFromViewer = mapping.View == TView::YZ;
     const TTriangleSortParameters parameters{PainterSortMode(mapping.View), {}, {}};
     const TSortDirection direction = awayFromViewer ? TSortDirection::Descending : TSortDirection::Ascending;
-    auto before = [awayFromViewer](double a, double b) { return awayFromViewer ? a > b : a < b; };
 
     GatherNets(scene);
-    Entries.resize(Shapes.size());
-    Scratch.resize(Shapes.size());
-    // Each net's triangles with their keys, in list order, the degenerate ones left out; then
-    // each net sorted as the mesh's own list sort orders it, equal keys included.
+    std::vector<TEntry>& entries = Sorter.Prepare(Shapes.size());
+    // Each net's triangles with their keys, in list order, the degenerate ones left out.
     ParallelFor(0, Runs.size(), [&](std::size_t r) {
         TNetRun& run = Runs[r];
         std::uint32_t slot = run.First;
         for (const TDreieck& t : run.Net->Triangles()) {
             if (t.IsDegenerate(TNetz::Epsilon)) continue;
             Shapes[slot] = &t;
-            Entries[slot] = {TriangleSortKey(t, direction, parameters), static_cast<std::uint32_t>(r), slot};
+            entries[slot] = {TriangleSortKey(t, direction, parameters), static_cast<std::uint32_t>(r), slot};
             ++slot;
         }
         run.Count = slot - run.First;
-        auto take = [&before](const TEntry& a, const TEntry& b) { return before(a.Key, b.Key); };
-        ParallelDealMergeSort(Entries.data() + run.First, Scratch.data() + run.First, run.Count, take);
     });
     Nets.resize(Runs.size());
-    for (std::size_t r = 0; r < Runs.size(); ++r) Nets[r] = Runs[r].Net;
-
-    // The nets' lists one after another without gaps, then merged pairwise: the next triangle
-    // is the first in depth order; of equal keys the net met last goes first, and a net's own
-    // order stays.
-    std::vector<std::size_t> bounds(Runs.size() + 1, 0);
-    for (std::size_t r = 0; r < Runs.size(); ++r) bounds[r + 1] = bounds[r] + Runs[r].Count;
-    ParallelFor(0, Runs.size(), [&](std::size_t r) {
-        std::copy_n(Entries.begin() + Runs[r].First, Runs[r].Count,
-                    Scratch.begin() + static_cast<std::ptrdiff_t>(bounds[r]));
-    });
-    const std::size_t total = bounds.back();
-    Scratch.resize(total);
-    Entries.resize(total);
-    auto first = [&before](const TEntry& a, const TEntry& b) {
-        if (a.Key != b.Key) return before(a.Key, b.Key);
-        return a.Net > b.Net;
-    };
-    std::vector<std::size_t> next;
-    while (bounds.size() > 2) {
-        const std::size_t pairs = (bounds.size() - 1) / 2, runs = bounds.size() - 1;
-        ParallelFor(0, (runs + 1) / 2, [&](std::size_t p) {
-            const auto at = [](std::vector<TEntry>& v, std::size_t i) {
-                return v.begin() + static_cast<std::ptrdiff_t>(i);
-            };
-            const std::size_t b0 = bounds[2 * p], b1 = bounds[2 * p + 1];
-            if (p == pairs) {
-                std::copy(at(Scratch, b0), at(Scratch, b1), at(Entries, b0));
-                return;
-            }
-            const std::size_t b2 = bounds[2 * p + 2];
-            std::merge(at(Scratch, b0), at(Scratch, b1), at(Scratch, b1), at(Scratch, b2), at(Entries, b0),
-                       first);
-        });
-        next.clear();
-        for (std::size_t i = 0; i < bounds.size(); i += 2) next.push_back(bounds[i]);
-        if (next.back() != total) next.push_back(total);
-        bounds.swap(next);
-        Entries.swap(Scratch);
+    OrderRuns.resize(Runs.size());
+    for (std::size_t r = 0; r < Runs.size(); ++r) {
+        Nets[r] = Runs[r].Net;
+        OrderRuns[r] = {Runs[r].First, Runs[r].Count};
     }
-    Entries.swap(Scratch);
-    return Entries;
+    return Sorter.Order(OrderRuns, awayFromViewer);
 }
 
 void TScenePainter::PaintPainter(const TPixelBuffer& picture, const TRect& clip, const TViewMapping& mapping,

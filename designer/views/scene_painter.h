@@ -7,6 +7,7 @@
 #include "core/geometry/canvas.h"
 #include "core/mesh/mesh_sort.h"
 #include "designer/views/view_mapping.h"
+#include "render/painter_order.h"
 #include "render/tile_raster.h"
 
 #include <cstdint>
@@ -45,11 +46,7 @@ public:
                          std::uint32_t pen);
 
     // One triangle of the painter's display in drawing order.
-    struct TEntry {
-        double Key;
-        std::uint32_t Net;  // index of the net in the order the nets were met
-        std::uint32_t Slot; // where the triangle stands among all of them
-    };
+    using TEntry = TPainterEntry;
     // The painter's order of the scene's triangles: the entries, and the triangles they name.
     const std::vector<TEntry>& Order(const TViewMapping& mapping, const TSzene& scene);
     const TDreieck& Triangle(const TEntry& e) const { return *Shapes[e.Slot]; }
@@ -65,7 +62,8 @@ private:
     std::vector<const TNetz*> Nets;
     std::vector<TNetRun> Runs;
     std::vector<const TDreieck*> Shapes;
-    std::vector<TEntry> Entries, Scratch;
+    TPainterOrder Sorter;
+    std::vector<TPainterOrder::TRun> OrderRuns;
     std::vector<std::uint32_t> Positions; // of the triangles in their nets, for EveryThirdLine
     TTileRaster Raster;
 };

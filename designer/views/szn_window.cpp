@@ -1,5 +1,7 @@
 #include "designer/views/szn_window.h"
 
+#include "render/parallel.h"
+
 #include "core/base/wait_cursor.h"
 #include "core/dialogs/common_dialogs.h"
 #include "core/dialogs/surface_canvas.h"
@@ -13,6 +15,7 @@
 #include "designer/views/light_interaction.h"
 #include "designer/views/scene_painter.h"
 #include "platform/gui/string_table.h"
+#include "render/parallel.h"
 #include "resources/scenova/scenova_commands.h"
 #include "resources/views/views_resources.h"
 
@@ -225,9 +228,15 @@ void TSZNWindow::PaintView(TSurface& surface, TRect update) {
     // the one pen, so the order does not matter.
     const bool bulk = mode == TDisplayMode::FullWireFrame || mode == TDisplayMode::EveryThirdLine;
     TSurfaceCanvas canvas(surface);
+    // The bodies' rectangles on all cores, as each takes a walk over its corners.
+    Bodies.clear();
+    for (const TKoerper& body : SceneRef.Bodies) Bodies.push_back(&body);
+    BodyRects.resize(Bodies.size());
+    ParallelFor(0, Bodies.size(), [this](std::size_t i) { BodyRects[i] = ScreenRect(*Bodies[i]); });
     WireBodies.clear();
-    for (const TKoerper& body : SceneRef.Bodies) {
-        const TRect r = ScreenRect(body);
+    for (std::size_t i = 0; i < Bodies.size(); ++i) {
+        const TKoerper& body = *Bodies[i];
+        const TRect r = BodyRects[i];
         if (r.Empty() || !Overlaps(r, update)) continue;
         const auto* mesh = bulk ? dynamic_cast<const TNetzKoerper*>(&body) : nullptr;
         if (mesh)

@@ -177,6 +177,8 @@ private:
     // The bulk drawing of the scene and the bodies of a wire-frame repaint, kept between repaints.
     TScenePainter Painter;
     std::vector<const TNetzKoerper*> WireBodies;
+    std::vector<const TKoerper*> Bodies;
+    std::vector<TRect> BodyRects;
     std::unique_ptr<TInteraction> CameraTool;
     struct TLightNode {
         TKoerper* Light;

@@ -5,18 +5,6 @@
 
 namespace ot {
 
-TVektor2D ViewPlanePoint(TView view, const TVektor& p) {
-    switch (view) {
-    case TView::YZ:
-        return {p.c, p.b};
-    case TView::XZ:
-        return {p.a, p.c};
-    case TView::XY:
-        break;
-    }
-    return {p.a, p.b};
-}
-
 TVektor ViewVectorToWorld(TView view, const TVektor2D& d) {
     switch (view) {
     case TView::YZ:
@@ -41,46 +29,10 @@ TVektor ViewFactorsToWorld(TView view, double fu, double fv, double fdepth) {
     return {fu, fv, fdepth};
 }
 
-double DepthOf(TView view, const TVektor& p) {
-    switch (view) {
-    case TView::YZ:
-        return p.a;
-    case TView::XZ:
-        return p.b;
-    case TView::XY:
-        break;
-    }
-    return p.c;
-}
-
-TPoint TViewMapping::WorldToScreen(double u, double v) const {
-    const double sx = Zoom * u + HalfWidth - ScrollX + CanvasMiddle + RoundingOffset;
-    const double sy = Zoom * (-VSign() * v) + HalfHeight - ScrollY + CanvasMiddle + RoundingOffset;
-    return {ToDeviceCoordinate(sx), ToDeviceCoordinate(sy)};
-}
-
 TVektor2D TViewMapping::ScreenToWorld(TPoint p) const {
     const double u = ((static_cast<double>(p.X) - HalfWidth) + ScrollX - CanvasMiddle) / Zoom;
     const double v = -VSign() * (((static_cast<double>(p.Y) - HalfHeight) + ScrollY) - CanvasMiddle) / Zoom;
     return {u, v};
-}
-
-double TViewMapping::Shift(const TVektor& p) const {
-    return DepthFactor * (DepthOf(View, DepthReference) - DepthOf(View, p));
-}
-
-TVektor2D TViewMapping::ProjectToView(const TVektor& p) const {
-    const double o = Shift(p);
-    const TVektor2D q = ViewPlanePoint(View, p);
-    switch (View) {
-    case TView::YZ:
-        return {q.a - o, q.b - o};
-    case TView::XZ:
-        return {q.a + o, q.b - o};
-    case TView::XY:
-        break;
-    }
-    return {q.a + o, q.b + o};
 }
 
 TVektor TViewMapping::ShiftToViewPlane(const TVektor& p) const {

@@ -17,14 +17,36 @@ namespace ot {
 //   XY (front): u = x, v = y, depth z;  YZ (left): u = z, v = y, depth x;  XZ (top): u = x, v = z, depth y.
 enum class TView : std::int16_t { XY = 1, YZ = 2, XZ = 3 };
 
-// The view-plane coordinates (u, v) of a world point, without depth shift.
-TVektor2D ViewPlanePoint(TView view, const TVektor& p);
 // The world vector of a view-plane offset: XY (du, dv, 0), YZ (0, dv, du), XZ (du, 0, dv).
 TVektor ViewVectorToWorld(TView view, const TVektor2D& d);
 // The world vector of factors along u, v and the depth axis.
 TVektor ViewFactorsToWorld(TView view, double fu, double fv, double fdepth);
+
+// The view-plane coordinates (u, v) of a world point, without depth shift.
+inline TVektor2D ViewPlanePoint(TView view, const TVektor& p) {
+    switch (view) {
+    case TView::YZ:
+        return {p.c, p.b};
+    case TView::XZ:
+        return {p.a, p.c};
+    case TView::XY:
+        break;
+    }
+    return {p.a, p.b};
+}
+
 // The world coordinate along the view's depth axis.
-double DepthOf(TView view, const TVektor& p);
+inline double DepthOf(TView view, const TVektor& p) {
+    switch (view) {
+    case TView::YZ:
+        return p.a;
+    case TView::XZ:
+        return p.b;
+    case TView::XY:
+        break;
+    }
+    return p.c;
+}
 
 class TViewMapping : public TViewProjection {
 public:
@@ -85,5 +107,30 @@ private:
     // +1 where a larger v lies higher on the screen (XY, YZ), -1 in the top view.
     double VSign() const { return View == TView::XZ ? -1.0 : 1.0; }
 };
+
+// Inline, as the bulk drawing projects every corner of a scene through them.
+inline TPoint TViewMapping::WorldToScreen(double u, double v) const {
+    const double sx = Zoom * u + HalfWidth - ScrollX + CanvasMiddle + RoundingOffset;
+    const double sy = Zoom * (-VSign() * v) + HalfHeight - ScrollY + CanvasMiddle + RoundingOffset;
+    return {ToDeviceCoordinate(sx), ToDeviceCoordinate(sy)};
+}
+
+inline double TViewMapping::Shift(const TVektor& p) const {
+    return DepthFactor * (DepthOf(View, DepthReference) - DepthOf(View, p));
+}
+
+inline TVektor2D TViewMapping::ProjectToView(const TVektor& p) const {
+    const double o = Shift(p);
+    const TVektor2D q = ViewPlanePoint(View, p);
+    switch (View) {
+    case TView::YZ:
+        return {q.a - o, q.b - o};
+    case TView::XZ:
+        return {q.a + o, q.b - o};
+    case TView::XY:
+        break;
+    }
+    return {q.a + o, q.b + o};
+}
 
 } // namespace ot
