@@ -23,7 +23,10 @@ constexpr std::int64_t StepOne = std::int64_t{1} << StepShift;
 
 // The pen takes a position's 26.6 by truncation, the fill by rounding.
 std::int64_t ToSub(double v) { return static_cast<std::int64_t>(v * static_cast<double>(Sub)); }
-std::int64_t ToSubRounded(double v) { return std::llround(v * static_cast<double>(Sub)); }
+std::int64_t ToSubRounded(double v) {
+    const double x = v * static_cast<double>(Sub);
+    return static_cast<std::int64_t>(x < 0 ? x - 0.5 : x + 0.5); // half away from zero
+}
 
 struct TPointD {
     double x = 0, y = 0;

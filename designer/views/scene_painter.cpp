@@ -78,7 +78,7 @@ void TScenePainter::GatherNets(const TSzene& scene) {
         for (const TNetz& n : mesh->Nets) {
             const auto size = static_cast<std::uint32_t>(n.Triangles().Size());
             if (size == 0) continue;
-            Runs.push_back({&n, slots, size});
+            Runs.push_back({&n, slots, size, size});
             slots += size;
         }
     }
@@ -108,6 +108,7 @@ const std::vector<TScenePainter::TEntry>& TScenePainter::Order(const TViewMappin
             ++slot;
         }
         run.Count = slot - run.First;
+        std::fill(Shapes.begin() + slot, Shapes.begin() + run.First + run.Size, nullptr);
     });
     Nets.resize(Runs.size());
     OrderRuns.resize(Runs.size());
@@ -123,18 +124,31 @@ void TScenePainter::PaintPainter(const TPixelBuffer& picture, const TRect& clip,
     const bool shaded = mode == TDisplayMode::PainterShaded;
     if (!shaded && mode != TDisplayMode::PainterWhite) return;
     const std::vector<TEntry>& order = Order(mapping, scene);
+    // Corners and colours in the nets' own order, which keeps to their memory, then the
+    // triangles in drawing order over them.
+    constexpr std::uint32_t Corners = TDreieck::CornerCount;
     Raster.Clear();
-    Raster.Points.resize(order.size() * TDreieck::CornerCount);
-    Raster.Triangles.resize(order.size());
+    Raster.Points.resize(Shapes.size() * Corners);
+    Fills.resize(Shapes.size());
     constexpr std::uint32_t White = 0xFFFFFF;
-    ParallelForRanges(0, order.size(), 1024, [&](std::size_t from, std::size_t to) {
+    ParallelForRanges(0, Runs.size(), 1, [&](std::size_t from, std::size_t to) {
+        for (std::size_t r = from; r < to; ++r)
+            ParallelForRanges(
+                Runs[r].First, Runs[r].First + Runs[r].Count, 1024, [&](std::size_t a, std::size_t b) {
+                    for (std::size_t s = a; s < b; ++s) {
+                        const TDreieck& t = *Shapes[s];
+                        const TCorners c = Project(mapping, t);
+                        std::copy(c.begin(), c.end(),
+                                  Raster.Points.begin() + static_cast<std::ptrdiff_t>(s * Corners));
+                        Fills[s] = shaded ? Shade(scene, *Runs[r].Net, t) : White;
+                    }
+                });
+    });
+    Raster.Triangles.resize(order.size());
+    ParallelForRanges(0, order.size(), 4096, [&](std::size_t from, std::size_t to) {
         for (std::size_t k = from; k < to; ++k) {
-            const TEntry& e = order[k];
-            const TDreieck& t = Triangle(e);
-            const TCorners c = Project(mapping, t);
-            const auto p = static_cast<std::uint32_t>(k * TDreieck::CornerCount);
-            std::copy(c.begin(), c.end(), Raster.Points.begin() + p);
-            Raster.Triangles[k] = {{p, p + 1, p + 2}, shaded ? Shade(scene, Net(e), t) : White, true};
+            const std::uint32_t s = order[k].Slot, p = s * Corners;
+            Raster.Triangles[k] = {{p, p + 1, p + 2}, Fills[s], true};
         }
     });
     Raster.Draw(picture, {clip.Left, clip.Top, clip.Right, clip.Bottom}, pen);
@@ -152,7 +166,7 @@ void TScenePainter::PaintWireFrames(const TPixelBuffer& picture, const TRect& cl
         for (const TNetz& n : mesh->Nets) {
             const auto size = static_cast<std::uint32_t>(n.Triangles().Size());
             if (size == 0) continue;
-            Runs.push_back({&n, slots, size});
+            Runs.push_back({&n, slots, size, size});
             slots += size;
         }
     Shapes.resize(slots);

@@ -55,7 +55,7 @@ public:
 private:
     struct TNetRun {
         const TNetz* Net;
-        std::uint32_t First, Count; // slots; Count without the degenerate triangles
+        std::uint32_t First, Size, Count; // slots; Count without the degenerate triangles
     };
     void GatherNets(const TSzene& scene);
 
@@ -64,6 +64,7 @@ private:
     std::vector<const TDreieck*> Shapes;
     TPainterOrder Sorter;
     std::vector<TPainterOrder::TRun> OrderRuns;
+    std::vector<std::uint32_t> Fills;     // 0xRRGGBB by slot
     std::vector<std::uint32_t> Positions; // of the triangles in their nets, for EveryThirdLine
     TTileRaster Raster;
 };
