@@ -1,12 +1,15 @@
 // view-bench SCENE.szn: opens the scene in a scene window of the designer (offscreen unless a
 // display is set), 800 x 600 pixels at zoom 1, and prints how long a full repaint takes in each
-// view and display mode, flat and in 3D: the median of five, after one to warm up.
+// view and display mode, flat and in 3D: the median of five, after one to warm up. Then the same
+// for the camera window at 800 x 600, in each display mode and while a drag is under way.
 
 #include "core/mesh/netz_koerper.h"
 #include "core/scene/szene.h"
 #include "designer/app/designer_app.h"
+#include "designer/shell/kamera_window.h"
 #include "designer/views/szn_window.h"
 #include "platform/system/win_ini.h"
+#include "resources/scenova/scenova_commands.h"
 
 #include <algorithm>
 #include <chrono>
@@ -21,10 +24,11 @@ using Clock = std::chrono::steady_clock;
 constexpr int Runs = 5;
 constexpr int Width = 800, Height = 600;
 
-double MedianRepaint(ot::TSZNWindow& w) {
+template <class Invalidate>
+double MedianRepaint(ot::TWindow& w, Invalidate invalidate) {
     std::vector<double> times;
     for (int i = 0; i <= Runs; ++i) {
-        w.InvalidateScene();
+        invalidate();
         const auto start = Clock::now();
         w.RepaintNow();
         const double s = std::chrono::duration<double>(Clock::now() - start).count();
@@ -86,11 +90,29 @@ int main(int argc, char** argv) {
             std::printf("%-6s %-4s", names[view], three ? "3D" : "2D");
             for (ot::TDisplayMode mode : modes) {
                 w->SetDisplayMode(mode);
-                std::printf(" %9.3fs", MedianRepaint(*w));
+                std::printf(" %9.3fs", MedianRepaint(*w, [w] { w->InvalidateScene(); }));
             }
             std::printf("\n");
         }
     }
+
+    // The camera window: the scene through its camera, scaled to fit the window.
+    main.CommandArrived(ot::scenova::Cmd::OpenCameraWindow);
+    auto* camera = dynamic_cast<ot::TKameraWindow*>(main.CameraWindow());
+    if (!camera) return 1;
+    camera->SetClientSize(Width, Height);
+    app.Application().PumpMessages();
+    std::printf("%-11s %10s %10s %10s %10s %10s %10s\n", "camera", "full 175", "third 176", "boxes 177",
+                "white 199", "shaded 200", "drag");
+    std::printf("%-11s", "");
+    for (ot::TDisplayMode mode : modes) {
+        camera->SetDisplayMode(mode);
+        std::printf(" %9.3fs", MedianRepaint(*camera, [camera] { camera->Invalidate(); }));
+    }
+    camera->SetDisplayMode(ot::TDisplayMode::PainterShaded);
+    camera->Send(ot::TCameraDragStartMsg{});
+    std::printf(" %9.3fs\n", MedianRepaint(*camera, [camera] { camera->Invalidate(); }));
+    camera->Send(ot::TCameraDragEndMsg{});
     main.Destroy();
     app.Application().PumpMessages();
     std::filesystem::remove(profile);

@@ -4,6 +4,7 @@
 #include "core/mesh/mesh_sort.h"
 #include "core/mesh/netz_koerper.h"
 #include "core/scene/szene.h"
+#include "render/parallel.h"
 #include "render/shade_triangle.h"
 
 #include <algorithm>
@@ -88,23 +89,46 @@ void TKamOut::SetupFromCamera() {
     ClipYMin = -Height / 2.0;
 }
 
-std::optional<TImagePoint> TKamOut::ImagePlanePoint(const TVektor& origin, const TVektor& direction) const {
-    if (!Camera) return std::nullopt;
-    const TVektor& h = Camera->StepX;
-    const TVektor& v = Camera->StepY;
-    const TVektor n = CrossProduct(h, v);
-    const double nn = n.SquaredLength(), hLength = std::sqrt(h.SquaredLength()),
-                 vLength = std::sqrt(v.SquaredLength()), dLength = std::sqrt(direction.SquaredLength());
-    if (!(nn > 0) || !(dLength > 0)) return std::nullopt;
-    const double nLength = std::sqrt(nn);
-    if (nLength <= DegenerateSine * hLength * vLength) return std::nullopt;
+TKamOut::TPlane TKamOut::Plane() const {
+    TPlane plane;
+    if (!Camera) return plane;
+    plane.H = Camera->StepX;
+    plane.V = Camera->StepY;
+    plane.N = CrossProduct(plane.H, plane.V);
+    plane.NN = plane.N.SquaredLength();
+    const double hLength = std::sqrt(plane.H.SquaredLength()), vLength = std::sqrt(plane.V.SquaredLength());
+    if (!(plane.NN > 0)) return plane;
+    plane.NLength = std::sqrt(plane.NN);
+    plane.Spans = plane.NLength > DegenerateSine * hLength * vLength;
+    return plane;
+}
+
+std::optional<TImagePoint> TKamOut::PlanePoint(const TPlane& plane, const TVektor& origin,
+                                               const TVektor& direction) const {
+    const double dLength = std::sqrt(direction.SquaredLength());
+    if (!plane.Spans || !(dLength > 0)) return std::nullopt;
+    const TVektor& n = plane.N;
     const double den = Dot(direction, n);
-    if (std::fabs(den) <= ParallelCosine * dLength * nLength) return std::nullopt;
+    if (std::fabs(den) <= ParallelCosine * dLength * plane.NLength) return std::nullopt;
     const double t = Dot(PlaneCentre - origin, n) / den;
     if (t < -BehindEye) return std::nullopt;
     // R = u H + v V lies in the plane; crossing with V or H and dotting with N isolates u or v.
     const TVektor r = origin + direction * t - PlaneCentre;
-    return TImagePoint{Dot(CrossProduct(r, v), n) / nn, Dot(CrossProduct(h, r), n) / nn};
+    return TImagePoint{Dot(CrossProduct(r, plane.V), n) / plane.NN,
+                       Dot(CrossProduct(plane.H, r), n) / plane.NN};
+}
+
+std::optional<TImagePoint> TKamOut::ImagePlanePoint(const TVektor& origin, const TVektor& direction) const {
+    if (!Camera) return std::nullopt;
+    return PlanePoint(Plane(), origin, direction);
+}
+
+std::optional<TPoint32> TKamOut::ProjectCorner(const TPlane& plane, const TVektor& eye,
+                                               const TVektor& p) const {
+    const auto q = PlanePoint(plane, eye, p - eye);
+    if (!q) return std::nullopt;
+    return DevicePoint(static_cast<double>(ToDeviceCoordinate(q->u)),
+                       static_cast<double>(ToDeviceCoordinate(q->v)));
 }
 
 std::optional<std::array<TImagePoint, 2>> TKamOut::ProjectSegment(const TVektor& a, const TVektor& b) const {
@@ -241,7 +265,13 @@ void TKamOut::PaintPainter(TCanvas& canvas) {
     }
 }
 
-void TKamOut::Paint(TCanvas& canvas, const TRect32& target) {
+void TKamOut::Paint(TCanvas& canvas, const TRect32& target) { PaintScene(canvas, target, nullptr); }
+
+void TKamOut::Paint(TCanvas& canvas, const TRect32& target, const TPixelBuffer& picture) {
+    PaintScene(canvas, target, &picture);
+}
+
+void TKamOut::PaintScene(TCanvas& canvas, const TRect32& target, const TPixelBuffer* picture) {
     Target = target;
     if (Width <= 0 || Height <= 0) return;
     const bool shaded = DisplayMode == TDisplayMode::PainterShaded;
@@ -250,18 +280,140 @@ void TKamOut::Paint(TCanvas& canvas, const TRect32& target) {
     const TPoint32 p1 = DevicePoint(-Width / 2.0, -Height / 2.0);
     const TPoint32 p2 = DevicePoint(Width / 2.0, Height / 2.0);
     canvas.Rectangle(p1, p2, frameFill);
-    canvas.SetClipRect(
-        {std::min(p1.x, p2.x), std::min(p1.y, p2.y), std::max(p1.x, p2.x), std::max(p1.y, p2.y)});
+    Clip = {std::min(p1.x, p2.x), std::min(p1.y, p2.y), std::max(p1.x, p2.x), std::max(p1.y, p2.y)};
+    canvas.SetClipRect(Clip);
     if (!Scene || !Camera) return;
     if (shaded) {
         Scene->CameraPosition = Camera->GetPosition();
         Scene->SetPainterSort(static_cast<std::int16_t>(TTriangleSortMode::ByDepth), nullptr, nullptr);
+    }
+    if (picture && DisplayMode != TDisplayMode::BoundingBoxes) {
+        PaintBulk(*picture, Clip);
+        return;
     }
     if (DisplayMode == TDisplayMode::PainterWhite || shaded) {
         PaintPainter(canvas);
         return;
     }
     for (const TKoerper& body : Scene->Bodies) DrawBody(canvas, body);
+}
+
+bool TKamOut::GatherNets() {
+    Runs.clear();
+    std::uint32_t slots = 0;
+    for (const TKoerper& body : Scene->Bodies) {
+        const auto* mesh = dynamic_cast<const TNetzKoerper*>(&body);
+        if (!mesh) continue;
+        for (const TNetz& net : mesh->Nets) {
+            const auto size = static_cast<std::uint32_t>(net.Triangles().Size());
+            if (size == 0) continue;
+            Runs.push_back({&net, slots, size, size});
+            slots += size;
+        }
+    }
+    Shapes.resize(slots);
+    return slots > 0;
+}
+
+void TKamOut::PaintBulk(const TPixelBuffer& picture, const TRect32& clip) {
+    const bool painter =
+        DisplayMode == TDisplayMode::PainterWhite || DisplayMode == TDisplayMode::PainterShaded;
+    const bool shaded = DisplayMode == TDisplayMode::PainterShaded;
+    const bool full = DisplayMode == TDisplayMode::FullWireFrame;
+    if (!painter && !full && DisplayMode != TDisplayMode::EveryThirdLine) return;
+    if (!GatherNets()) return;
+    constexpr std::uint32_t Corners = TDreieck::CornerCount;
+    const TPlane plane = Plane();
+    const TVektor eye = Camera->GetPosition();
+    const TTriangleSortParameters depth{TTriangleSortMode::ByDepth, eye, Camera->GetAimVector()};
+    std::vector<TPainterEntry>& entries = Sorter.Prepare(painter ? Shapes.size() : 0);
+    // A point that cannot be projected, or a line beyond the limit, is moved far outside the
+    // picture, where it draws nothing: the last point of the drawing.
+    const auto nowhere = static_cast<std::uint32_t>(Shapes.size() * Corners);
+    constexpr TPoint32 Nowhere{-DeviceLimit, -DeviceLimit};
+    Raster.Clear();
+    Raster.Points.resize(Shapes.size() * Corners + 1);
+    Raster.Points[nowhere] = Nowhere;
+    if (painter) Fills.resize(Shapes.size());
+    if (!painter) Raster.Lines.resize(full ? Shapes.size() * Corners : Shapes.size());
+    auto inside = [](const TPoint32& p) {
+        return p.x >= -LineLimit && p.x <= LineLimit && p.y >= -LineLimit && p.y <= LineLimit;
+    };
+    // Each net's triangles in list order, on all cores: the painter's keys and colours (the
+    // degenerate triangles left out), the corners and the lines of the wire frames.
+    ParallelFor(0, Runs.size(), [&](std::size_t r) {
+        TNetRun& run = Runs[r];
+        std::uint32_t slot = run.First;
+        for (const TDreieck& t : run.Net->Triangles()) {
+            if (painter && t.IsDegenerate(TNetz::Epsilon)) continue;
+            Shapes[slot] = &t;
+            if (painter)
+                entries[slot] = {TriangleSortKey(t, TSortDirection::Ascending, depth),
+                                 static_cast<std::uint32_t>(r), slot};
+            ++slot;
+        }
+        run.Count = slot - run.First;
+    });
+    ParallelFor(0, Runs.size(), [&](std::size_t r) {
+        const TNetRun& run = Runs[r];
+        ParallelForRanges(run.First, run.First + run.Count, 1024, [&](std::size_t from, std::size_t to) {
+            for (std::size_t s = from; s < to; ++s) {
+                const TDreieck& t = *Shapes[s];
+                const auto p = static_cast<std::uint32_t>(s * Corners);
+                std::array<bool, Corners> ok{};
+                for (std::uint32_t i = 0; i < Corners; ++i) {
+                    const auto q = ProjectCorner(plane, eye, t.Position(static_cast<int>(i)));
+                    ok[i] = q.has_value();
+                    Raster.Points[p + i] = q.value_or(Nowhere);
+                }
+                if (painter) {
+                    // A triangle with a corner that cannot be projected is left out whole.
+                    if (!ok[0] || !ok[1] || !ok[2])
+                        Raster.Points[p] = Raster.Points[p + 1] = Raster.Points[p + 2] = Nowhere;
+                    if (shaded) {
+                        TDreieck shape = t; // the live triangle's corners with a normal of its own
+                        shape.FaceNormal = t.NewellNormal();
+                        const TRgb c = ToRgb(ShadeTriangle(*Scene, *run.Net, shape));
+                        Fills[s] = std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
+                    } else {
+                        Fills[s] = 0xFFFFFF;
+                    }
+                    continue;
+                }
+                const std::uint32_t edges = full ? Corners : 1;
+                for (std::uint32_t i = 0; i < edges; ++i) {
+                    const std::uint32_t a = p + i, b = p + (i + 1) % Corners;
+                    const bool drawn = ok[i] && ok[(i + 1) % Corners] && inside(Raster.Points[a]) &&
+                                       inside(Raster.Points[b]);
+                    Raster.Lines[full ? a : s] = drawn ? std::array<std::uint32_t, 2>{a, b}
+                                                       : std::array<std::uint32_t, 2>{nowhere, nowhere};
+                }
+            }
+        });
+    });
+    if (painter) {
+        OrderRuns.resize(Runs.size());
+        for (std::size_t r = 0; r < Runs.size(); ++r) OrderRuns[r] = {Runs[r].First, Runs[r].Count};
+        // Farthest first.
+        const std::vector<TPainterEntry>& order = Sorter.Order(OrderRuns, true);
+        Raster.Triangles.resize(order.size());
+        ParallelForRanges(0, order.size(), 4096, [&](std::size_t from, std::size_t to) {
+            for (std::size_t k = from; k < to; ++k) {
+                const std::uint32_t s = order[k].Slot, p = s * Corners;
+                Raster.Triangles[k] = {{p, p + 1, p + 2}, Fills[s], !shaded};
+            }
+        });
+    } else {
+        // The slots a net left free hold no lines.
+        for (const TNetRun& run : Runs)
+            for (std::uint32_t s = run.First + run.Count; s < run.First + run.Size; ++s) {
+                const std::uint32_t edges = full ? Corners : 1;
+                for (std::uint32_t i = 0; i < edges; ++i)
+                    Raster.Lines[full ? s * Corners + i : s] = {nowhere, nowhere};
+            }
+    }
+    constexpr std::uint32_t Pen = 0x000000;
+    Raster.Draw(picture, clip, Pen);
 }
 
 std::optional<TRect32> TKamOut::GetBodyScreenRect(TKoerper& body) const {

@@ -4,15 +4,20 @@
 
 #include "core/geometry/canvas.h"
 #include "core/geometry/vektor.h"
+#include "render/painter_order.h"
+#include "render/tile_raster.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace ot {
 
+class TDreieck;
 class TKamera;
 class TKoerper;
+class TNetz;
 class TNetzKoerper;
 class TSzene;
 
@@ -44,6 +49,10 @@ public:
     // ratio; the surface stays clipped to the frame afterwards. Changes nothing of the meshes:
     // the painter's displays sort a list of their own.
     void Paint(TCanvas& canvas, const TRect32& target);
+    // The same with the scene's lines and triangles drawn in bulk on all cores into the picture
+    // the canvas draws on (the frame still through the canvas), with the pixels the window
+    // layer's pen and fill give. The buffers are kept from one paint to the next.
+    void Paint(TCanvas& canvas, const TRect32& target, const TPixelBuffer& picture);
 
     // The rectangle that the body's box covers in the image, in pixels from the image's top-left
     // corner (x to the right, y downwards), also where it lies beyond the image; none when a
@@ -72,6 +81,24 @@ public:
     std::int16_t GetHeight() const { return Height; }
 
 private:
+    // What ImagePlanePoint needs of the camera's steps, the same for every point.
+    struct TPlane {
+        TVektor H, V, N;
+        double NN = 0, NLength = 0;
+        bool Spans = false;
+    };
+    TPlane Plane() const;
+    std::optional<TImagePoint> PlanePoint(const TPlane& plane, const TVektor& origin,
+                                          const TVektor& direction) const;
+    // The device point of a world point as the drawing passes get it through ProjectSegment and
+    // DevicePoint; none when it cannot be projected.
+    std::optional<TPoint32> ProjectCorner(const TPlane& plane, const TVektor& eye, const TVektor& p) const;
+
+    void PaintScene(TCanvas& canvas, const TRect32& target, const TPixelBuffer* picture);
+    void PaintBulk(const TPixelBuffer& picture, const TRect32& clip);
+    // Gathers the nets that have triangles; true when there are any.
+    bool GatherNets();
+
     void DrawWorldSegment(TCanvas& canvas, const TVektor& a, const TVektor& b) const;
     void DrawBox(TCanvas& canvas, const TVektor& min, const TVektor& size) const;
 
@@ -82,6 +109,19 @@ private:
     double ClipXMin = 0, ClipXMax = 0, ClipYMax = 0, ClipYMin = 0;
     TVektor PlaneCentre;
     TRect32 Target;
+    TRect32 Clip; // the frame, as the last paint clipped to it
+
+    // The bulk drawing's buffers: the nets, their triangles by slot, and the drawing.
+    struct TNetRun {
+        const TNetz* Net;
+        std::uint32_t First, Size, Count; // slots; Count without what a pass leaves out
+    };
+    std::vector<TNetRun> Runs;
+    std::vector<const TDreieck*> Shapes;
+    std::vector<std::uint32_t> Fills;
+    std::vector<TPainterOrder::TRun> OrderRuns;
+    TPainterOrder Sorter;
+    TTileRaster Raster;
 };
 
 } // namespace ot

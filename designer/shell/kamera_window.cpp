@@ -77,11 +77,22 @@ void TKameraWindow::SetScene(TSzene* scene, TKamera* camera) {
 void TKameraWindow::Paint(TSurface& surface) {
     surface.Clear(Colors::White);
     if (!SceneRef || !CameraRef) return;
+    const int w = surface.Width(), h = surface.Height();
+    if (w <= 0 || h <= 0) return;
     TWaitCursor wait;
-    surface.SetPen(Colors::Black);
-    TSurfaceCanvas canvas(surface);
-    View->SetDisplayMode(Drag ? TDisplayMode::BoundingBoxes : DisplayMode());
-    View->Paint(canvas, {0, 0, surface.Width(), surface.Height()});
+    if (Picture.Width() != w || Picture.Height() != h) Picture = TImage(w, h);
+    {
+        TImagePainter painter(Picture);
+        TSurface& s = painter.Surface();
+        s.Clear(Colors::White);
+        s.SetPen(Colors::Black);
+        TSurfaceCanvas canvas(s);
+        View->SetDisplayMode(Drag ? TDisplayMode::BoundingBoxes : DisplayMode());
+        const std::ptrdiff_t stride = h > 1 ? Picture.Row(1) - Picture.Row(0) : w;
+        View->Paint(canvas, {0, 0, w, h}, {Picture.Row(0), w, h, stride});
+    }
+    const TRect full{0, 0, w, h};
+    surface.DrawImage(Picture, full, full);
 }
 
 void TKameraWindow::Activated(bool active) {

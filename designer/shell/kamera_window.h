@@ -97,6 +97,8 @@ private:
     TCameraMode Mode = TCameraMode::Position;
     bool Coarse = false;
     std::unique_ptr<TKamOut> View;
+    // The view is drawn here, the scene in bulk, and then shown; kept from one paint to the next.
+    TImage Picture;
 };
 
 } // namespace ot

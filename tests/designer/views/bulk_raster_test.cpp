@@ -8,6 +8,7 @@
 #include "designer/generators/primitives/torus.h"
 #include "designer/views/scene_painter.h"
 #include "platform/gui/surface.h"
+#include "render/kam_out.h"
 #include "render/tile_raster.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,14 @@ struct TDifference {
     int Count = 0;
     std::string First;
 };
+
+// The pixels that are not white.
+int Drawn(const TImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x) n += image.Pixel(x, y) != 0xFFFFFF;
+    return n;
+}
 
 TDifference Compare(const TImage& a, const TImage& b) {
     TDifference d;
@@ -251,11 +260,53 @@ TEST(BulkRaster, SceneDisplaysLookAsTheyDidDrawnOneAtATime) {
                 else
                     painter.PaintWireFrames(buffer, {0, 0, Width, Height}, m, bodies, mode, Pen);
                 const TDifference d = Compare(today, bulk);
+                EXPECT_GT(Drawn(bulk), 2000);
                 const std::string name = std::to_string(static_cast<int>(view)) + (threeD ? " 3D " : " 2D ") +
                                          std::to_string(static_cast<int>(mode));
                 // The outlines of mode 199 may differ in a rare corner pixel (see above).
                 EXPECT_LE(d.Count, mode == TDisplayMode::PainterWhite ? 10 : 0) << name << d.First;
             }
+}
+
+TEST(BulkRaster, CameraViewsLookAsTheyDidDrawnOneAtATime) {
+    TSzene scene;
+    FillScene(scene);
+    // One camera sees the bodies whole, one stands among them, so that corners lie behind it.
+    struct TCase {
+        const char* Name;
+        TVektor Eye, Aim;
+    };
+    const TCase cases[] = {{"outside", {100, 250, 600}, {-100, -250, -600}},
+                           {"inside", {30, 10, 20}, {200, -100, -60}}};
+    for (const TCase& c : cases)
+        for (TDisplayMode mode :
+             {TDisplayMode::FullWireFrame, TDisplayMode::EveryThirdLine, TDisplayMode::BoundingBoxes,
+              TDisplayMode::PainterWhite, TDisplayMode::PainterShaded}) {
+            TKamera& camera = scene.Camera;
+            camera.SetPosition(c.Eye.a, c.Eye.b, c.Eye.c);
+            camera.SetAimVector(c.Aim.a, c.Aim.b, c.Aim.c);
+            camera.SetViewAngle(50);
+            camera.ImageWidth = 280;
+            camera.ImageHeight = 200;
+            camera.UpdateViewPlane();
+            TKamOut view(&scene, &camera);
+            view.SetupFromCamera();
+            view.SetDisplayMode(mode);
+            TImage today(Width, Height), bulk(Width, Height);
+            for (TImage* image : {&today, &bulk}) {
+                TImagePainter p(*image);
+                p.Surface().SetPen(Colors::Black);
+                TSurfaceCanvas canvas(p.Surface());
+                if (image == &today)
+                    view.Paint(canvas, {0, 0, Width, Height});
+                else
+                    view.Paint(canvas, {0, 0, Width, Height}, BufferOf(*image));
+            }
+            const TDifference d = Compare(today, bulk);
+            EXPECT_LE(d.Count, mode == TDisplayMode::PainterWhite ? 10 : 0)
+                << c.Name << " " << static_cast<int>(mode) << d.First;
+            EXPECT_GT(Drawn(bulk), 1000) << c.Name << " " << static_cast<int>(mode);
+        }
 }
 
 } // namespace
