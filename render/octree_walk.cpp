@@ -263,21 +263,39 @@ void SearchIndex(const TOctree& tree, const TRayInfo& r, const TLeafPart& part, 
     }
 }
 
-// Whether the walk of the leaves would give this hit: see the top of the file.
+// Whether q lies at least DeepInside from every face of the box that borders another leaf (the
+// faces on the root's boundary border none); with Within, also inside the box on those faces.
+template <bool Within>
+bool DeepInLeaf(const TCellBox& b, const TCellBox& all, const TVektor& q) {
+    auto low = [](double lo, double rootLo, double x) {
+        return lo > rootLo ? x >= lo + DeepInside : (!Within || x >= lo);
+    };
+    auto high = [](double hi, double rootHi, double x) {
+        return hi < rootHi ? x <= hi - DeepInside : (!Within || x <= hi);
+    };
+    return low(b.XMin, all.XMin, q.a) && high(b.XMax, all.XMax, q.a) && low(b.YMin, all.YMin, q.b) &&
+           high(b.YMax, all.YMax, q.b) && low(b.ZMin, all.ZMin, q.c) && high(b.ZMax, all.ZMax, q.c);
+}
+
+// Whether the walk of the leaves would give this hit: see the top of the file. Successive rays
+// of a thread mostly end in the same leaf, so the leaf of the last hit (of each kind) is tried
+// first: a point that deep inside a leaf's box lies on no centre plane above it, so the descent
+// from the root would find that leaf too. Only its number is kept, and used only where it is a
+// leaf of the tree at hand.
+template <int Kind>
 bool WalkGives(const TOctree& tree, const TBest& hit) {
+    thread_local std::size_t last = 0;
     const TOctreeCell* root = tree.Root();
-    const TOctreeCell* leaf = tree.LeafAt(root, hit.Point);
-    if (!leaf) return false;
-    const TCellBox& b = leaf->Box;
-    const TCellBox& all = root->Box;
     const TVektor& q = hit.Point;
-    // Faces on the root's boundary border no other leaf.
-    if ((b.XMin > all.XMin && q.a < b.XMin + DeepInside) ||
-        (b.XMax < all.XMax && q.a > b.XMax - DeepInside) ||
-        (b.YMin > all.YMin && q.b < b.YMin + DeepInside) ||
-        (b.YMax < all.YMax && q.b > b.YMax - DeepInside) ||
-        (b.ZMin > all.ZMin && q.c < b.ZMin + DeepInside) || (b.ZMax < all.ZMax && q.c > b.ZMax - DeepInside))
-        return false;
+    const std::span<const TOctreeCell> cells = tree.AllCells();
+    const TOctreeCell* leaf = nullptr;
+    if (last < cells.size() && cells[last].IsLeaf && DeepInLeaf<true>(cells[last].Box, root->Box, q)) {
+        leaf = &cells[last];
+    } else {
+        leaf = tree.LeafAt(root, q);
+        if (!leaf || !DeepInLeaf<false>(leaf->Box, root->Box, q)) return false;
+        last = static_cast<std::size_t>(leaf - cells.data());
+    }
     auto refs = tree.Refs(*leaf);
     return std::binary_search(refs.begin(), refs.end(), hit.Triangle);
 }
@@ -369,7 +387,7 @@ bool FindNearest(const TOctree& octree, const TVektor& origin, const TVektor& di
     TBest best;
     SearchIndex<false, false>(octree, r, TLeafPart{}, best);
     if (!best.Found) return false; // no triangle is hit at all
-    if (!WalkGives(octree, best)) {
+    if (!WalkGives<0>(octree, best)) {
         best = TBest{};
         if (!Walk<false>(octree, r, Infinity, best)) return false;
     }
@@ -386,7 +404,7 @@ bool FindBlocker(const TOctree& octree, const TVektor& origin, const TVektor& di
     best.T = limit;
     SearchIndex<true, false>(octree, r, TLeafPart{}, best);
     if (!best.Found) return false; // nothing at all is hit before the limit
-    if (WalkGives(octree, best)) return true;
+    if (WalkGives<1>(octree, best)) return true;
     TBest walked;
     return Walk<true>(octree, r, limit, walked);
 }
