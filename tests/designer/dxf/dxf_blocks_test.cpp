@@ -51,6 +51,17 @@ TEST(DxfBlocks, LayerZeroTakesTheLayerOfTheInsert) {
     EXPECT_EQ(TriangleCount(*BodyNamed(*scene, "01 1")), 2u);
 }
 
+TEST(DxfBlocks, AnArrayOfInsertsIsReadAsOneInsert) {
+    // Three columns and two rows, 10 apart: only the insert at the point itself is read.
+    TRecordingReporter reporter;
+    auto scene = Import(Insert("WAND", "TUER", {{70, "3"}, {71, "2"}, {44, "10"}, {45, "10"}}),
+                        Block("TUER", UnitTriangle), reporter);
+    ASSERT_TRUE(scene);
+    EXPECT_TRUE(reporter.Messages.empty());
+    EXPECT_EQ(TriangleCount(*BodyNamed(*scene, "WAND 1")), 1u);
+    EXPECT_TRUE(HasCorner(*scene, "WAND 1", {1, 0, 0}));
+}
+
 TEST(DxfBlocks, BlocksAreFoundByTheirWholeName) {
     const std::string blocks = Block("DOOR2", UnitTriangle) +
                                Block("DOOR", UnitTriangle, Pairs({{10, "-1"}})) +

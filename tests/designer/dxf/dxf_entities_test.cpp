@@ -310,6 +310,13 @@ TEST(DxfEntities, OutlinesWithAThicknessBecomeWalls) {
     EXPECT_EQ(outline("0", "2"), 6u); // open: three, whether the flags are written or not
     EXPECT_EQ(outline("", "2"), 6u);
     EXPECT_EQ(outline("1", ""), 0u);
+    // A bulge makes no arc: the segment after it is straight, one wall of two triangles.
+    auto bulged = Read(Pairs({{0, "POLYLINE"}, {8, "L"}, {66, "1"}, {39, "2"}}) + Vertex({0, 0, 0}, 0) +
+                       Pairs({{42, "1"}}) + Vertex({1, 0, 0}, 0) + Pairs({{0, "SEQEND"}}))
+                      .Triangles();
+    ASSERT_EQ(bulged.size(), 2u);
+    for (const auto& t : bulged)
+        for (const TVektor& c : t) EXPECT_DOUBLE_EQ(c.b, 0) << "the wall stands on the straight segment";
     // Mesh vertices in a polyline that is no mesh are passed over.
     EXPECT_TRUE(Read(Pairs({{0, "POLYLINE"}, {8, "L"}, {70, "0"}}) + Vertex({0, 0, 0}, 64) +
                      Vertex({1, 0, 0}, 64) + Vertex({1, 1, 0}, 64) + Pairs({{0, "SEQEND"}}))
