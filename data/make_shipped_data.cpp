@@ -219,7 +219,7 @@ bool WriteStandardLibrary(const std::filesystem::path& path) {
             cursor.GetMaterial()->Material = MaterialOf(m.Look);
         }
     }
-    return library.Save(path, TBackup::None);
+    return static_cast<bool>(library.Save(path, TBackup::None));
 }
 
 } // namespace

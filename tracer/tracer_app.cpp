@@ -1,6 +1,7 @@
 #include "tracer/tracer_app.h"
 
 #include "core/scene/marking_mode.h"
+#include "core/settings/render_settings.h"
 #include "platform/gui/string_table.h"
 #include "resources/lumidrac/lumidrac_resources.h"
 
@@ -15,6 +16,12 @@ TTracerApp::~TTracerApp() {
     Window.reset();
     SetProgramSettings(nullptr);
     ProgramSettings.reset();
+}
+
+TSaveStatus TTracerApp::WriteSettings() {
+    TSaveStatus render = Window ? Window->Settings().Write() : TSaveStatus{};
+    TSaveStatus program = ProgramSettings->Write();
+    return render ? program : render;
 }
 
 TTraceAnimWindow& TTracerApp::InitMainWindow() {

@@ -25,6 +25,9 @@ public:
     TTraceAnimWindow& InitMainWindow();
     TTraceAnimWindow* MainWindow() const { return Window.get(); }
     TDesignerSettings& Settings() { return *ProgramSettings; }
+    // Writes the window's render settings and the program settings back now, so that a failure
+    // can be told while a message can still be shown; the first failure is the result.
+    TSaveStatus WriteSettings();
 
 private:
     std::filesystem::path Profile;

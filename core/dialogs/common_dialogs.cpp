@@ -64,6 +64,20 @@ int ShowMessage(TWindow* parent, int titleId, int textId, int iconFlag) {
     return TMeldungDialog(parent, titleId, textId, iconFlag).Execute();
 }
 
+std::string SaveFailureMessage(std::string_view text, TSaveStatus status) {
+    std::string message(text);
+    if (std::string_view reason = SaveFailureText(status.Failure); !reason.empty()) {
+        message += '\n';
+        message += reason;
+    }
+    return message;
+}
+
+int ShowSaveFailure(TWindow* parent, int titleId, int textId, int iconFlag, TSaveStatus status) {
+    return TMeldungDialog(parent, titleId, SaveFailureMessage(LoadString(textId), status), iconFlag)
+        .Execute();
+}
+
 // ---- TEingabeDialog
 
 TEingabeDialog::TEingabeDialog(TWindow* parent, int titleId, int promptId, std::string& buffer)

@@ -5,6 +5,7 @@
 
 #include "core/dialogs/number_slider.h"
 #include "platform/gui/dialog.h"
+#include "platform/system/file_io.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,6 +31,10 @@ private:
 
 // Shows a message and returns its result; the usual one-line form of the above.
 int ShowMessage(TWindow* parent, int titleId, int textId, int iconFlag);
+// The same for a failed save: the text of the id, then on a line of its own why the save failed.
+int ShowSaveFailure(TWindow* parent, int titleId, int textId, int iconFlag, TSaveStatus status);
+// The text of the id followed by the reason of the failed save, as ShowSaveFailure shows it.
+std::string SaveFailureMessage(std::string_view text, TSaveStatus status);
 
 // TEingabeDialog: asks for one line of at most 255 characters; OK writes it into the buffer,
 // Cancel leaves the buffer alone.

@@ -227,10 +227,11 @@ void TMaterialLibrary::Write(TBinaryWriter& out) const {
     out << std::uint8_t{EndTag};
 }
 
-bool TMaterialLibrary::Save(const std::filesystem::path& path, TBackup backup) const {
+TSaveStatus TMaterialLibrary::Save(const std::filesystem::path& path, TBackup backup) const {
     TBinaryWriter out;
     Write(out);
-    return out.Ok() && SaveFile(path, out.Bytes(), backup);
+    if (!out.Ok()) return {TSaveFailure::Other};
+    return SaveFile(path, out.Bytes(), backup);
 }
 
 } // namespace ot

@@ -98,9 +98,9 @@ public:
     bool Read(TBinaryReader& in);
     // Fails the writer for a name longer than 255 bytes or a material that cannot be stored.
     void Write(TBinaryWriter& out) const;
-    // Writes the library file; false, with the file on disk as it was, when it cannot be
+    // Writes the library file; fails, with the file on disk as it was, when it cannot be
     // written. The editor keeps the previous file as ".bak".
-    bool Save(const std::filesystem::path& path, TBackup backup = TBackup::Keep) const;
+    TSaveStatus Save(const std::filesystem::path& path, TBackup backup = TBackup::Keep) const;
 
     // A new empty category in name order; NameExists when one of that name is there.
     TLibraryResult AddCategory(std::string_view name);

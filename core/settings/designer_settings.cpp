@@ -15,20 +15,24 @@ TDesignerSettings::TDesignerSettings(std::filesystem::path profile) : TProgramSe
                                                                               : TMarkierungsweise::Standard;
 }
 
-TDesignerSettings::~TDesignerSettings() {
-    WriteProfile([this](TWinIni& ini) {
-        switch (Markierungsweise) {
-        case TMarkierungsweise::Standard:
-            ini.Set(ProfileSection, "Markierungsweise", StandardText);
-            break;
-        case TMarkierungsweise::Pivot:
-            ini.Set(ProfileSection, "Markierungsweise", PivotText);
-            break;
-        case TMarkierungsweise::ScaleAboutCentre:
-        case TMarkierungsweise::ScaleAboutAnchor:
-            break;
-        }
-    });
+TDesignerSettings::~TDesignerSettings() { TDesignerSettings::Write(); }
+
+TSaveStatus TDesignerSettings::Write() {
+    return WriteProfile([this](TWinIni& ini) { WriteDesignerKeys(ini); });
+}
+
+void TDesignerSettings::WriteDesignerKeys(TWinIni& ini) const {
+    switch (Markierungsweise) {
+    case TMarkierungsweise::Standard:
+        ini.Set(ProfileSection, "Markierungsweise", StandardText);
+        break;
+    case TMarkierungsweise::Pivot:
+        ini.Set(ProfileSection, "Markierungsweise", PivotText);
+        break;
+    case TMarkierungsweise::ScaleAboutCentre:
+    case TMarkierungsweise::ScaleAboutAnchor:
+        break;
+    }
 }
 
 } // namespace ot

@@ -25,8 +25,12 @@ public:
     explicit TDesignerSettings(std::filesystem::path profile);
     // Writes the marking mode and the program keys back (see TProgramSettings).
     ~TDesignerSettings() override;
+    TSaveStatus Write() override;
 
     TMarkierungsweise Markierungsweise = TMarkierungsweise::Standard;
+
+private:
+    void WriteDesignerKeys(TWinIni& ini) const;
 };
 
 } // namespace ot

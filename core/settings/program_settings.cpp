@@ -41,14 +41,15 @@ std::string TProgramSettings::ReadKey(std::string_view key, std::string_view fal
     return Ini ? Ini->Get(ProfileSection, key, fallback) : std::string(fallback);
 }
 
-void TProgramSettings::WriteProfile(const std::function<void(TWinIni&)>& writeOwnKeys) {
-    if (!Ini || !WriteBack) return;
+TSaveStatus TProgramSettings::WriteProfile(const std::function<void(TWinIni&)>& writeOwnKeys) {
+    if (!Ini || !WriteBack) return {};
     // Read afresh, so that what the other program wrote meanwhile under other keys survives.
     Ini->Load();
     if (writeOwnKeys) writeOwnKeys(*Ini);
     WriteProgramKeys(*Ini);
-    Ini->Save();
+    TSaveStatus saved = Ini->Save();
     Ini.reset();
+    return saved;
 }
 
 void TProgramSettings::WriteProgramKeys(TWinIni& ini) const {

@@ -29,6 +29,10 @@ public:
     virtual ~TProgramSettings();
 
     void SetWriteBack(bool on) { WriteBack = on; }
+    // Writes the keys back now rather than on destruction, so that a program can tell the user
+    // when that fails; afterwards the object counts as written. Succeeds without writing when
+    // there is nothing to write (no profile, WriteBack cleared, written already).
+    virtual TSaveStatus Write() { return WriteProfile({}); }
     // Whether this object was read from WIN.INI (and so may write back).
     bool HasProfile() const { return Ini.has_value(); }
 
@@ -47,8 +51,9 @@ protected:
     // Writes every key of the object in one save: writeOwnKeys adds those of the derived class,
     // then the program keys follow. Afterwards the object counts as written, so that the
     // destructors of its bases do not write a second time. Nothing happens without a profile or
-    // with WriteBack cleared. The save's result is not examined: a destructor has no one to tell.
-    void WriteProfile(const std::function<void(TWinIni&)>& writeOwnKeys);
+    // with WriteBack cleared. A value the file cannot hold keeps the key as the file had it; the
+    // other keys are written all the same.
+    TSaveStatus WriteProfile(const std::function<void(TWinIni&)>& writeOwnKeys);
 
 private:
     void WriteProgramKeys(TWinIni& ini) const;

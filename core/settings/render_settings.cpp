@@ -32,8 +32,10 @@ TRenderSettings::TRenderSettings(std::filesystem::path profile) : TProgramSettin
     ReadRenderKeys();
 }
 
-TRenderSettings::~TRenderSettings() {
-    WriteProfile([this](TWinIni& ini) { WriteRenderKeys(ini); });
+TRenderSettings::~TRenderSettings() { TRenderSettings::Write(); }
+
+TSaveStatus TRenderSettings::Write() {
+    return WriteProfile([this](TWinIni& ini) { WriteRenderKeys(ini); });
 }
 
 void TRenderSettings::SetDefaults() {

@@ -29,6 +29,7 @@ public:
     explicit TRenderSettings(std::filesystem::path profile);
     // Writes the render keys and then the program keys back (see TProgramSettings).
     ~TRenderSettings() override;
+    TSaveStatus Write() override;
 
     void SetDefaults();
     // Copies the render members only: not the strings, the camera mode or WriteBack.

@@ -1,5 +1,6 @@
 #include "designer/app/designer_app.h"
 
+#include "core/dialogs/common_dialogs.h"
 #include "core/dialogs/platform_hosts.h"
 #include "core/mesh/netz_koerper.h"
 #include "designer/app/dxf_exchange.h"
@@ -22,6 +23,7 @@
 #include "designer/shell/window_prompt.h"
 #include "designer/views/szn_window.h"
 #include "platform/gui/string_table.h"
+#include "resources/common/common_resources.h"
 #include "resources/scenova/scenova_resources.h"
 
 namespace ot {
@@ -46,7 +48,11 @@ TMainWindow& TDesignerApp::InitMainWindow() {
 
 int TDesignerApp::Run() {
     InitMainWindow();
-    return App.Run();
+    const int status = App.Run();
+    // Written here rather than on destruction, while a message can still tell of a failure.
+    if (TSaveStatus saved = ProgramSettings->Write(); !saved)
+        ShowSaveFailure(nullptr, CommonText::Error, CommonText::SettingsNotWritten, StopIcon, saved);
+    return status;
 }
 
 namespace {

@@ -306,7 +306,8 @@ bool TDxfExport::Export(const TSzene* scene, const std::filesystem::path& path) 
     {
         TWaitCursor wait;
         const std::string text = Text(*scene);
-        saved = SaveFile(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+        saved = static_cast<bool>(
+            SaveFile(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}));
     }
     if (!saved) Reporter.ShowMessage(dxf_text::ExportCaption, dxf_text::WriteError, TMessageIcon::Stop);
     return saved;

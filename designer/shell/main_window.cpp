@@ -312,13 +312,19 @@ void TMainWindow::CMCloseProject() {
 void TMainWindow::SaveUnderFileName() {
     if (!File.has_extension()) File += LoadString(Text::SceneExtension);
     TSaveResult result;
+    TSaveStatus written;
     {
         TWaitCursor wait;
         // The file holds the scene as it stands at frame 0, whatever frame the script shows.
         const int frame = SceneObject->CurrentFrame;
         if (frame != 0) SceneObject->SetFrame(0);
-        result = SceneObject->Save(File, TBackup::Keep);
+        std::vector<std::uint8_t> bytes;
+        result = SceneObject->ToBytes(bytes);
         if (frame != 0) SceneObject->SetFrame(frame);
+        if (result == TSaveResult::Ok) {
+            written = SaveFile(File, bytes, TBackup::Keep);
+            if (!written) result = TSaveResult::WriteError;
+        }
     }
     switch (result) {
     case TSaveResult::Ok:
@@ -332,7 +338,7 @@ void TMainWindow::SaveUnderFileName() {
         ShowMessage(this, Text::Error, Text::InvalidObject, ExclamationIcon);
         return;
     case TSaveResult::WriteError:
-        ShowMessage(this, Text::Error, Text::WriteError, StopIcon);
+        ShowSaveFailure(this, Text::Error, Text::WriteError, StopIcon, written);
         return;
     }
 }

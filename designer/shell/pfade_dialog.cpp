@@ -4,6 +4,7 @@
 #include "core/settings/program_settings.h"
 #include "platform/system/data_files.h"
 #include "platform/system/process.h"
+#include "platform/system/text_codec.h"
 #include "resources/common/common_resources.h"
 #include "resources/scenova/scenova_dialogs.h"
 
@@ -44,6 +45,13 @@ void TPfadeDialog::SetupWindow() {
 void TPfadeDialog::Ok() {
     auto refuse = [this](int textId) { ShowMessage(this, CommonText::Error, textId, ExclamationIcon); };
     const std::string preview = Text(PreviewEdit), library = Text(LibraryEdit), viewer = Text(ViewerEdit);
+    // WIN.INI holds its texts in Windows-1252; a path it cannot hold is refused here, not lost
+    // at the end of the program.
+    for (int edit : {PreviewEdit, LibraryEdit, ViewerEdit}) {
+        if (Cp1252Length(Text(edit))) continue;
+        SetFocusTo(edit);
+        return refuse(CommonText::SettingNotStorable);
+    }
     if (!DataFileFound(preview)) return refuse(scenova::DialogText::PreviewMissing);
     if (!DataFileFound(library)) return refuse(scenova::DialogText::LibraryMissing);
     if (!ProgramFound(viewer)) return refuse(scenova::DialogText::ViewerMissing);

@@ -37,34 +37,78 @@ std::filesystem::path BackupPath(const std::filesystem::path& target) {
     return bak;
 }
 
+std::filesystem::path SaveTarget(const std::filesystem::path& path) {
+    // As many links as the system itself follows before it gives up.
+    constexpr int MaxLinks = 40;
+    std::filesystem::path file = path;
+    std::error_code ec;
+    for (int i = 0; i < MaxLinks && std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec));
+         ++i) {
+        std::filesystem::path link = std::filesystem::read_symlink(file, ec);
+        if (ec) break;
+        file = link.is_absolute() ? link : file.parent_path() / link;
+    }
+    return file;
+}
+
+TSaveFailure SaveFailureFromErrno(int error) {
+    switch (error) {
+    case ENAMETOOLONG:
+        return TSaveFailure::NameTooLong;
+    case ENOENT:
+    case ENOTDIR:
+        return TSaveFailure::FolderMissing;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return TSaveFailure::FolderNotWritable;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return TSaveFailure::DiskFull;
+    default:
+        return TSaveFailure::Other;
+    }
+}
+
 namespace {
 
-bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+// The temporary names are short whatever the target's name, so that a target whose name takes
+// all the file system allows can still be saved; mkstemp makes them unique and exclusively.
+constexpr const char* TemporaryPattern = ".ot-XXXXXX";
+constexpr const char* KeptOldSuffix = ".old";
+
+// 0 when every byte was written, else the errno value of the failed write.
+int WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return false;
+            return errno;
         }
         done += static_cast<std::size_t>(n);
     }
-    return true;
+    return 0;
 }
+
+TSaveStatus Failed(int error) { return {SaveFailureFromErrno(error)}; }
 
 } // namespace
 
-bool SaveFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes, TBackup backup) {
+TSaveStatus SaveFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, TBackup backup) {
+    const std::filesystem::path target = SaveTarget(path);
     std::filesystem::path dir = target.parent_path();
     if (dir.empty()) dir = ".";
-    std::string pattern = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string pattern = (dir / TemporaryPattern).string();
     int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return false;
+    if (fd < 0) return Failed(errno);
     std::filesystem::path temp = pattern;
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
+    int error = WriteAll(fd, bytes);
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
     std::error_code ec;
-    if (ok) {
+    if (error == 0) {
         // Keep the permissions of the file being replaced.
         auto status = std::filesystem::status(target, ec);
         if (!ec && std::filesystem::exists(status))
@@ -75,38 +119,41 @@ bool SaveFile(const std::filesystem::path& target, std::span<const std::uint8_t>
                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                     std::filesystem::perms::group_read | std::filesystem::perms::others_read,
                 ec);
-        ok = std::filesystem::file_size(temp, ec) == bytes.size() && !ec;
+        if (std::filesystem::file_size(temp, ec) != bytes.size() || ec) error = ec ? ec.value() : EIO;
     }
-    if (!ok) {
+    if (error != 0) {
         std::filesystem::remove(temp, ec);
-        return false;
+        return Failed(error);
     }
-    // The old file is kept under a temporary link until the new one is in place, so that a
-    // failure at any step leaves the target and an earlier ".bak" as they were.
+    // The old file is kept under a second temporary name until the new one is in place, so that
+    // a failure at any step leaves the target and an earlier ".bak" as they were.
     std::filesystem::path keptOld;
     if (backup == TBackup::Keep && std::filesystem::exists(target, ec)) {
         keptOld = temp;
-        keptOld += ".old";
+        keptOld += KeptOldSuffix;
         if (::link(target.c_str(), keptOld.c_str()) != 0) {
             std::filesystem::copy_file(target, keptOld, std::filesystem::copy_options::overwrite_existing,
                                        ec);
             if (ec) {
+                const int copyError = ec.value();
                 std::filesystem::remove(temp, ec);
-                return false;
+                std::filesystem::remove(keptOld, ec);
+                return Failed(copyError);
             }
         }
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int renameError = errno;
         std::filesystem::remove(temp, ec);
         if (!keptOld.empty()) std::filesystem::remove(keptOld, ec);
-        return false;
+        return Failed(renameError);
     }
     if (!keptOld.empty()) {
         auto bak = BackupPath(target);
         if (bak == target || ::rename(keptOld.c_str(), bak.c_str()) != 0)
             std::filesystem::remove(keptOld, ec);
     }
-    return true;
+    return {};
 }
 
 } // namespace ot

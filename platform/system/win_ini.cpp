@@ -72,14 +72,15 @@ void TWinIni::Load() {
     }
 }
 
-bool TWinIni::Save() const {
+TSaveStatus TWinIni::Save() const {
     std::string text;
     for (const auto& line : Lines) {
         text += line;
         text += "\r\n";
     }
+    // Every line is a file's line or a value Set could encode.
     auto encoded = Utf8ToCp1252(text);
-    if (!encoded) return false;
+    if (!encoded) return {TSaveFailure::Other};
     std::error_code ec;
     std::filesystem::create_directories(FilePath.parent_path(), ec);
     return SaveFile(FilePath,
@@ -113,11 +114,12 @@ std::string TWinIni::Get(std::string_view section, std::string_view key, std::st
     return value ? *value : std::string(fallback);
 }
 
-void TWinIni::Set(std::string_view section, std::string_view key, std::string_view value) {
+bool TWinIni::Set(std::string_view section, std::string_view key, std::string_view value) {
     std::string line = std::string(key) + "=" + std::string(value);
+    if (!Cp1252Length(line) || !Cp1252Length(section)) return false;
     if (auto index = FindKey(section, key)) {
         Lines[*index] = line;
-        return;
+        return true;
     }
     // Append at the end of the section, before any blank lines that close it.
     for (std::size_t i = 0; i < Lines.size(); ++i) {
@@ -128,11 +130,12 @@ void TWinIni::Set(std::string_view section, std::string_view key, std::string_vi
         std::size_t insert = end;
         while (insert > i + 1 && Trim(Lines[insert - 1]).empty()) --insert;
         Lines.insert(Lines.begin() + static_cast<std::ptrdiff_t>(insert), line);
-        return;
+        return true;
     }
     if (!Lines.empty() && !Trim(Lines.back()).empty()) Lines.emplace_back();
     Lines.push_back("[" + std::string(section) + "]");
     Lines.push_back(line);
+    return true;
 }
 
 void TWinIni::Remove(std::string_view section, std::string_view key) {

@@ -2,6 +2,8 @@
 // WIN.INI: the settings file that the programs share. Sections and keys are matched without
 // regard to letter case; lines the programs do not know survive every write.
 
+#include "platform/system/file_io.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,12 +21,14 @@ public:
 
     // Reads the file again; a missing file is an empty one.
     void Load();
-    // Writes the file through the shared save routine; false when that fails.
-    bool Save() const;
+    // Writes the file through the shared save routine.
+    TSaveStatus Save() const;
 
     std::optional<std::string> Get(std::string_view section, std::string_view key) const;
     std::string Get(std::string_view section, std::string_view key, std::string_view fallback) const;
-    void Set(std::string_view section, std::string_view key, std::string_view value);
+    // Stores the value; false, with the key as it was, for a value that the file's Windows-1252
+    // cannot hold, so that one such value never keeps the others from being written.
+    bool Set(std::string_view section, std::string_view key, std::string_view value);
     void Remove(std::string_view section, std::string_view key);
 
     const std::filesystem::path& Path() const { return FilePath; }

@@ -19,7 +19,26 @@ TStringTable CommonStrings() {
         {9, "Nein"},
         {1480, "Fehler"},
         {1578, "Ungültiger Dateiname!"},
+        {1590, "Die Einstellungen können nicht in WIN.INI geschrieben werden!"},
+        {1591, "Der Eintrag enthält ein Zeichen, das WIN.INI nicht speichern kann!"},
     };
+}
+
+std::string_view SaveFailureText(TSaveFailure failure) {
+    switch (failure) {
+    case TSaveFailure::NameTooLong:
+        return "Der Dateiname ist zu lang.";
+    case TSaveFailure::FolderMissing:
+        return "Das Verzeichnis existiert nicht.";
+    case TSaveFailure::FolderNotWritable:
+        return "In das Verzeichnis oder die Datei darf nicht geschrieben werden.";
+    case TSaveFailure::DiskFull:
+        return "Der Datenträger ist voll.";
+    case TSaveFailure::None:
+    case TSaveFailure::Other:
+        break;
+    }
+    return {};
 }
 
 const TDialogDef& MeldungDialogDef() {

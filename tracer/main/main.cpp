@@ -1,8 +1,10 @@
 // Lumidrac, the raytracer: renders scenes and their animations and shows the pictures.
 
+#include "core/dialogs/common_dialogs.h"
 #include "core/dialogs/platform_hosts.h"
 #include "platform/gui/application.h"
 #include "platform/system/win_ini.h"
+#include "resources/common/common_resources.h"
 #include "tracer/tracer_app.h"
 
 int main(int argc, char** argv) {
@@ -10,5 +12,9 @@ int main(int argc, char** argv) {
     ot::InstallPlatformHosts();
     ot::TTracerApp tracer(ot::TWinIni::DefaultPath());
     app.SetMainWindow(tracer.InitMainWindow());
-    return app.Run();
+    const int status = app.Run();
+    if (ot::TSaveStatus saved = tracer.WriteSettings(); !saved)
+        ot::ShowSaveFailure(nullptr, ot::CommonText::Error, ot::CommonText::SettingsNotWritten, ot::StopIcon,
+                            saved);
+    return status;
 }

@@ -111,10 +111,10 @@ void TMaterialEditor::CMLoadLibrary() {
 
 void TMaterialEditor::SaveLibraryFile() {
     // Written beside the old file first; only then does the old one become the ".bak".
-    if (Lib->Save(LibPath, TBackup::Keep))
+    if (TSaveStatus saved = Lib->Save(LibPath, TBackup::Keep))
         LibraryModified = false;
     else
-        ShowMessage(this, Texts::Error, Texts::WriteError, StopIcon);
+        ShowSaveFailure(this, Texts::Error, Texts::WriteError, StopIcon, saved);
 }
 
 void TMaterialEditor::CMSaveLibrary() {

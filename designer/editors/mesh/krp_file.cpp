@@ -14,11 +14,11 @@ std::filesystem::path WithKrpExtension(std::filesystem::path path) {
     return path;
 }
 
-bool SaveKrpFile(const TNetzKoerper& body, const std::filesystem::path& path) {
+TSaveStatus SaveKrpFile(const TNetzKoerper& body, const std::filesystem::path& path) {
     TBinaryWriter out;
     for (char c : KrpMagic) out << static_cast<std::uint8_t>(c);
     body.Write(out);
-    if (!out) return false;
+    if (!out) return {TSaveFailure::Other};
     return SaveFile(path, out.Bytes(), TBackup::Keep);
 }
 

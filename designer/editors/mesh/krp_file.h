@@ -4,6 +4,8 @@
 // place; loading reads the whole file before it touches the body, so a file that fails to load
 // leaves the body as it was.
 
+#include "platform/system/file_io.h"
+
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -18,8 +20,8 @@ inline constexpr std::string_view KrpExtension = ".krp";
 // The path with ".krp" added when it has no extension.
 std::filesystem::path WithKrpExtension(std::filesystem::path path);
 
-// False, with the file as it was, when the body cannot be written.
-bool SaveKrpFile(const TNetzKoerper& body, const std::filesystem::path& path);
+// Fails, with the file as it was, when the body cannot be written.
+TSaveStatus SaveKrpFile(const TNetzKoerper& body, const std::filesystem::path& path);
 // The body the file holds; null when it cannot be read whole.
 std::unique_ptr<TNetzKoerper> ReadKrpFile(const std::filesystem::path& path);
 // Gives the body the loaded body's name, pivot frame and nets; its kind and class stay. A body

@@ -279,12 +279,12 @@ void TNTZWindow::CmSaveBody() {
     if (!BodyPtr) return;
     std::string name = "*" + LoadString(BodyExtension);
     if (TCheckedFileDialog(this, TFileDialogKind::Save, name).Execute() != IdOk) return;
-    bool saved = false;
+    TSaveStatus saved;
     {
         TWaitCursor wait;
         saved = SaveKrpFile(*BodyPtr, WithKrpExtension(std::filesystem::path(name)));
     }
-    if (!saved) ShowMessage(this, CommonText::Error, scenova::Text::WriteError, StopIcon);
+    if (!saved) ShowSaveFailure(this, CommonText::Error, scenova::Text::WriteError, StopIcon, saved);
 }
 
 void TNTZWindow::CmLoadBody() {

@@ -76,17 +76,17 @@ void TSCRWindow::CMOpenScript() {
 }
 
 void TSCRWindow::Save(const std::filesystem::path& name) {
-    bool ok;
+    TSaveStatus saved{TSaveFailure::Other};
     {
         TWaitCursor wait;
         // The file is written beside the old one first; only then the old one becomes ".bak".
         const std::vector<std::uint8_t> bytes = SceneRef.ScriptBytes();
-        ok = !bytes.empty() && SaveFile(name, bytes, TBackup::Keep);
+        if (!bytes.empty()) saved = SaveFile(name, bytes, TBackup::Keep);
     }
-    if (ok)
+    if (saved)
         Modified = false;
     else
-        ShowMessage(this, ScriptText::Error, ScriptText::WriteError, ExclamationIcon);
+        ShowSaveFailure(this, ScriptText::Error, ScriptText::WriteError, ExclamationIcon, saved);
     UpdateCaption();
 }
 

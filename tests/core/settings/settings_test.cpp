@@ -301,6 +301,31 @@ TEST(Settings, ObjectsOnOneProfileDoNotLoseEachOthersKeys) {
     EXPECT_EQ(d.Bitmapviewer, "erster");
 }
 
+// One setting that WIN.INI's Windows-1252 cannot hold loses only itself; a write that fails is
+// reported to whoever writes the settings.
+TEST(Settings, AValueTheFileCannotHoldLosesNothingElse) {
+    TTempDir dir;
+    fs::path path = WriteIni(dir, "Bitmapviewer=pixoram.exe\r\n");
+    {
+        TDesignerSettings d(path);
+        d.Markierungsweise = TMarkierungsweise::Pivot;
+        d.Bitmapviewer = "/home/pawe\xC5\x82/pixoram";
+        d.Previewszene = "andere.szn";
+        EXPECT_TRUE(d.Write());
+    }
+    TDesignerSettings again(path);
+    again.SetWriteBack(false);
+    EXPECT_EQ(again.Markierungsweise, TMarkierungsweise::Pivot);
+    EXPECT_EQ(again.Previewszene, "andere.szn");
+    EXPECT_EQ(again.Bitmapviewer, "pixoram.exe");
+    EXPECT_NE(ReadText(path).find("Fremd=bleibt"), std::string::npos);
+
+    std::ofstream(dir.Path / "datei") << "x";
+    TRenderSettings blocked(dir.Path / "datei" / "WIN.INI");
+    EXPECT_EQ(blocked.Write().Failure, TSaveFailure::FolderMissing);
+    EXPECT_TRUE(blocked.Write()) << "written once: nothing is left to write";
+}
+
 TEST(Settings, NumbersIgnoreTheGermanLocale) {
     const char* german = std::setlocale(LC_ALL, "de_DE.UTF-8");
     if (!german) GTEST_SKIP() << "de_DE.UTF-8 is not installed";

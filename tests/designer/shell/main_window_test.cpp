@@ -333,7 +333,7 @@ TEST_F(MainWindowTest, AFailedSaveLeavesTheFileAndItsBackup) {
     for (int i = 0; i < 2; ++i) {
         J.Expect(
             "Fehler", [](TDialogDriver& d) { d.Click(1); },
-            "Fehler beim Schreiben (evtl. voller Datenträger)!");
+            "Fehler beim Schreiben (evtl. voller Datenträger)!\nDer Datenträger ist voll.");
         J.Menu(*Frame, {"Datei", "Projekt speichern"});
     }
     setrlimit(RLIMIT_FSIZE, &old);
@@ -342,6 +342,23 @@ TEST_F(MainWindowTest, AFailedSaveLeavesTheFileAndItsBackup) {
     EXPECT_EQ(Text(Dir / "welt.bak"), backup);
     EXPECT_TRUE(Frame->IsModified());
     EXPECT_TRUE(J.AllExpectationsMet());
+}
+
+// A name as long as the file system allows is saved, and saved again with its ".bak".
+TEST_F(MainWindowTest, TheLongestNameIsSavedWithItsBackup) {
+    J.Menu(*Frame, {"Datei", "Neues Projekt"});
+    AddTwoBodies();
+    const std::size_t limit = static_cast<std::size_t>(::pathconf(Dir.c_str(), _PC_NAME_MAX));
+    const std::filesystem::path longest = Dir / (std::string(limit - 4, 'w') + ".szn");
+    J.Expect("Datei speichern als", [&](TDialogDriver& d) { d.TypePath(longest); });
+    J.Menu(*Frame, {"Datei", "Projekt speichern unter..."});
+    EXPECT_TRUE(J.AllExpectationsMet());
+    EXPECT_FALSE(Frame->IsModified());
+    EXPECT_TRUE(std::filesystem::is_regular_file(longest));
+    Frame->SetModified();
+    J.Menu(*Frame, {"Datei", "Projekt speichern"});
+    EXPECT_FALSE(Frame->IsModified());
+    EXPECT_TRUE(std::filesystem::is_regular_file(Dir / (std::string(limit - 4, 'w') + ".bak")));
 }
 
 TEST_F(MainWindowTest, TooManyBodiesAreNamedAsTheReason) {

@@ -444,7 +444,13 @@ TEST_F(SceneDialogs, PathsRefuseTheFirstMissingFileAndStoreNothing) {
         {101, "", "Previewszene kann nicht gefunden werden!"},
         {101, dir.string(), "Previewszene kann nicht gefunden werden!"}, // a folder is no scene
         {102, (dir / "fehlt.ofb").string(), "Materialbibliothek kann nicht gefunden werden!"},
+        // Found, but WIN.INI's Windows-1252 cannot hold the name: refused here, not lost at the end.
+        {101, (dir / "vorschau\u0142.szn").string(),
+         "Der Eintrag enthält ein Zeichen, das WIN.INI nicht speichern kann!"},
+        {104, (dir / "betrachter\u0142").string(),
+         "Der Eintrag enthält ein Zeichen, das WIN.INI nicht speichern kann!"},
     };
+    Touch(dir / "vorschau\u0142.szn");
     for (const auto& c : cases) {
         J.Expect("Verzeichnisse und Defaultdateien", [&](TDialogDriver& d) {
             test::ExpectNothingClipped(d);

@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace ot {
 namespace {
@@ -139,9 +142,76 @@ TEST(SaveFile, TargetThatCannotBeReplacedStaysAsItWas) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path), fs::directory_iterator()), 1);
 }
 
-TEST(SaveFile, MissingFolderFails) {
+// A name that takes all the file system allows is saved (the temporary names beside it are short)
+// and keeps its ".bak"; a longer one fails and says so.
+TEST(SaveFile, LongestNamesAreSavedAndLongerOnesSayWhy) {
     TTempDir dir;
-    EXPECT_FALSE(SaveFile(dir.Path / "no" / "such.szn", Bytes("x")));
+    const std::size_t limit = static_cast<std::size_t>(::pathconf(dir.Path.c_str(), _PC_NAME_MAX));
+    for (std::size_t length : {limit - 11, limit}) {
+        const fs::path target = dir.Path / (std::string(length - 4, 'n') + ".szn");
+        ASSERT_TRUE(SaveFile(target, Bytes("erste"), TBackup::Keep)) << length;
+        ASSERT_TRUE(SaveFile(target, Bytes("zweite"), TBackup::Keep)) << length;
+        EXPECT_EQ(ReadText(target), "zweite");
+        EXPECT_EQ(ReadText(BackupPath(target)), "erste");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path), fs::directory_iterator()), 4); // no temporaries
+    const fs::path tooLong = dir.Path / (std::string(limit - 3, 'n') + ".szn");
+    EXPECT_EQ(SaveFile(tooLong, Bytes("x")).Failure, TSaveFailure::NameTooLong);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path), fs::directory_iterator()), 4);
+}
+
+TEST(SaveFile, FailureSaysWhy) {
+    TTempDir dir;
+    EXPECT_EQ(SaveFile(dir.Path / "no" / "such.szn", Bytes("x")).Failure, TSaveFailure::FolderMissing);
+    const fs::path target = dir.Path / "szene.szn";
+    ASSERT_TRUE(SaveFile(target, Bytes("alt")));
+
+    // A file-size limit stands for a full disk: the write of the new file fails part way.
+    struct rlimit before {};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 4;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const TSaveStatus full = SaveFile(target, Bytes("viel zu lang"), TBackup::Keep);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(full.Failure, TSaveFailure::DiskFull);
+    EXPECT_EQ(ReadText(target), "alt");
+
+    if (::geteuid() != 0) {
+        fs::permissions(dir.Path, fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_EQ(SaveFile(target, Bytes("x")).Failure, TSaveFailure::FolderNotWritable);
+        fs::permissions(dir.Path, fs::perms::owner_all);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path), fs::directory_iterator()), 1);
+}
+
+// Saving through a symbolic link writes the file it names, with the ".bak" beside that file,
+// and leaves the link a link; also through a chain of relative links and to a file not there yet.
+TEST(SaveFile, FollowsSymbolicLinks) {
+    TTempDir dir;
+    fs::create_directories(dir.Path / "echt");
+    fs::create_directories(dir.Path / "links");
+    const fs::path file = dir.Path / "echt" / "szene.szn";
+    ASSERT_TRUE(SaveFile(file, Bytes("erste")));
+    fs::create_symlink("../echt/szene.szn", dir.Path / "links" / "mitte.szn");
+    fs::create_symlink("mitte.szn", dir.Path / "links" / "szene.szn");
+    const fs::path link = dir.Path / "links" / "szene.szn";
+
+    ASSERT_TRUE(SaveFile(link, Bytes("zweite"), TBackup::Keep));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), "mitte.szn");
+    EXPECT_EQ(ReadText(file), "zweite");
+    EXPECT_EQ(ReadText(dir.Path / "echt" / "szene.bak"), "erste");
+    EXPECT_FALSE(fs::is_symlink(dir.Path / "echt" / "szene.bak"));
+    EXPECT_FALSE(fs::exists(dir.Path / "links" / "szene.bak"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path / "links"), fs::directory_iterator()), 2);
+
+    fs::create_symlink(dir.Path / "echt" / "neu.szn", dir.Path / "links" / "neu.szn");
+    ASSERT_TRUE(SaveFile(dir.Path / "links" / "neu.szn", Bytes("neu"), TBackup::Keep));
+    EXPECT_TRUE(fs::is_symlink(dir.Path / "links" / "neu.szn"));
+    EXPECT_EQ(ReadText(dir.Path / "echt" / "neu.szn"), "neu");
 }
 
 TEST(WinIni, KeepsForeignKeysAndMatchesWithoutCase) {
@@ -172,6 +242,23 @@ TEST(WinIni, KeepsForeignKeysAndMatchesWithoutCase) {
                         "e"),
               std::string::npos);
     EXPECT_LT(text.find("Shadows=On"), text.find("[Other]"));
+}
+
+// A value that Windows-1252 cannot hold is refused and keeps the key as it was; it never keeps
+// the other keys from reaching the file.
+TEST(WinIni, RefusesWhatTheFileCannotHoldAndWritesTheRest) {
+    TTempDir dir;
+    fs::path path = dir.Path / "WIN.INI";
+    TWinIni ini(path);
+    ASSERT_TRUE(ini.Set("Orvalis Tavo", "Bitmapviewer", "pixoram.exe"));
+    EXPECT_FALSE(ini.Set("Orvalis Tavo", "Bitmapviewer", "/home/pawe\xC5\x82/pixoram"));
+    EXPECT_FALSE(ini.Set("Orvalis Tavo", "Previewszene", "\xFF\xFE"));
+    EXPECT_TRUE(ini.Set("Orvalis Tavo", "Markierungsweise", "Pivot"));
+    ASSERT_TRUE(ini.Save());
+    TWinIni again(path);
+    EXPECT_EQ(again.Get("Orvalis Tavo", "Bitmapviewer"), "pixoram.exe");
+    EXPECT_FALSE(again.Get("Orvalis Tavo", "Previewszene"));
+    EXPECT_EQ(again.Get("Orvalis Tavo", "Markierungsweise"), "Pivot");
 }
 
 TEST(WinIni, DefaultPathFollowsXdg) {
