@@ -10,13 +10,44 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 namespace ot {
 namespace {
 
 TApplication* TheApplication = nullptr;
+
+// The program's name while the toolkit starts, for the line that tells of a missing display.
+std::string StartingProgram;
+QtMessageHandler PreviousHandler = nullptr;
+
+bool Named(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Ends the program with one line instead of the toolkit's abort: a window program without a
+// display has nothing to show and nobody to ask.
+[[noreturn]] void EndWithoutDisplay(const char* why) {
+    std::fprintf(stderr, "%s: kein Bildschirm (%s), das Programm kann kein Fenster öffnen.\n",
+                 StartingProgram.c_str(), why);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// While the toolkit starts, its fatal message (no display it can reach) ends the program with
+// the one line; what it says of the platform before that stays unsaid, everything else
+// is passed on.
+void StartHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) EndWithoutDisplay("keine Verbindung zum Bildschirm");
+    if ((type == QtWarningMsg || type == QtInfoMsg) && context.category &&
+        std::string_view(context.category).starts_with("qt.qpa"))
+        return;
+    if (PreviousHandler) PreviousHandler(type, context, message);
+}
 
 } // namespace
 
@@ -39,7 +70,13 @@ TApplication::TApplication(int& argc, char** argv, std::string_view programName)
     QCoreApplication::setApplicationName(ToQt(programName));
     // Dates in the platform's dialogs are German unless the user chose a locale for them.
     if (!std::getenv("LC_ALL") && !std::getenv("LC_TIME")) ::setenv("LC_TIME", "de_DE.UTF-8", 0);
+    StartingProgram = P->Name;
+    // A chosen platform (the tests' offscreen one) needs no display.
+    if (!Named("QT_QPA_PLATFORM") && !Named("DISPLAY") && !Named("WAYLAND_DISPLAY"))
+        EndWithoutDisplay("DISPLAY ist nicht gesetzt");
+    PreviousHandler = qInstallMessageHandler(StartHandler);
     P->Qt = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(PreviousHandler);
     // Qt sets the user's locale; every number the programs read or write has a decimal point.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
