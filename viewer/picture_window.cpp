@@ -8,6 +8,7 @@
 #include "platform/system/file_io.h"
 #include "resources/pixoram/pixoram_resources.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ot::pixoram {
@@ -41,6 +42,11 @@ std::string PictureTitle(std::string_view path, const TDibInfo& info) {
     return "Pixoram - " + Lower(path) + " [" + std::to_string(info.Width) + " x " +
            std::to_string(info.Height) + " x " + std::to_string(info.BitCount) + " / " +
            std::to_string(info.ImageSize / BytesPerKilobyte) + "KB]";
+}
+
+int StretchedHeight(int pictureWidth, int pictureHeight, int clientWidth) {
+    const double factor = double(clientWidth) / pictureWidth;
+    return static_cast<int>(std::min(pictureHeight * factor + 0.5, double(MaxClientExtent)));
 }
 
 TPictureWindow::TPictureWindow(std::string fileName, std::string_view title)
@@ -83,8 +89,14 @@ bool TPictureWindow::LoadDib(const std::string& path) {
         return false;
     }
     auto& pic = std::get<TDibPicture>(result);
-    PictureInfo = pic.Info;
     TImage image(pic.Info.Width, pic.Info.Height);
+    // A picture the window system cannot hold in one image (a row of more than 2^26 pixels) is
+    // refused like a file that cannot be loaded; the window stays as it was.
+    if (image.Null()) {
+        Report(Text::CannotLoad);
+        return false;
+    }
+    PictureInfo = pic.Info;
     for (int y = 0; y < pic.Info.Height; ++y) {
         std::uint32_t* row = image.Row(y);
         const std::uint32_t* src = pic.Pixels.data() + std::size_t(y) * std::size_t(pic.Info.Width);
@@ -103,8 +115,7 @@ void TPictureWindow::FitWindow() {
     // client width and the height follows, so that it keeps its proportions.
     TPoint client = ClientSize();
     if (client.X > w) {
-        double factor = double(client.X) / w;
-        SetClientSize(client.X, static_cast<int>(h * factor + 0.5));
+        SetClientSize(client.X, StretchedHeight(w, h, client.X));
     } else if (client.Y < h) {
         SetClientSize(client.X, h);
     }

@@ -39,6 +39,10 @@ private:
     TDibInfo PictureInfo;
 };
 
+// The client height at which a picture stretched to the client width keeps its proportions;
+// never more than a window can take (a picture of one column and millions of rows).
+int StretchedHeight(int pictureWidth, int pictureHeight, int clientWidth);
+
 // The window title for a loaded picture: "Pixoram - <path in lower case> [w x h x bits / nKB]".
 std::string PictureTitle(std::string_view path, const TDibInfo& info);
 

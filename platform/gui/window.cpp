@@ -27,6 +27,9 @@
 #include <cmath>
 
 namespace ot {
+
+static_assert(MaxClientExtent == QWIDGETSIZE_MAX, "the window system's own limit");
+
 namespace {
 
 // How long RepaintNow waits at most for a window just shown to come on screen, and the step.
@@ -622,6 +625,8 @@ TPoint TWindow::ClientSize() const {
 
 void TWindow::SetClientSize(int width, int height) {
     P->EnsureWidgets();
+    width = std::clamp(width, 0, MaxClientExtent);
+    height = std::clamp(height, 0, MaxClientExtent);
     QWidget* client = P->Client ? static_cast<QWidget*>(P->Client) : static_cast<QWidget*>(P->Mdi);
     if (!P->Outer || !client) return;
     if (P->Outer == client) {

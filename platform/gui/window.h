@@ -22,6 +22,9 @@
 
 namespace ot {
 
+// The largest width or height a window's client area can take, in pixels.
+inline constexpr int MaxClientExtent = (1 << 24) - 1;
+
 enum class TWindowStyle {
     TopLevel, // a main window: menu bar, client area, docked bars
     MdiFrame, // a top-level window whose client area holds document windows
@@ -90,7 +93,8 @@ public:
     void SetIcon(std::string_view artwork);
     // The size of the client area (without frame, menu and docked bars).
     TPoint ClientSize() const;
-    // Resizes the window so that its client area gets the size, as far as the screen allows.
+    // Resizes the window so that its client area gets the size, as far as the screen allows;
+    // neither side grows beyond MaxClientExtent.
     void SetClientSize(int width, int height);
     // Position and size in the parent's client area (children) or on the screen (others).
     void Move(TRect r);

@@ -181,6 +181,46 @@ TEST_F(PixoramJourney, ATinyPictureKeepsItsProportions) {
     w.Destroy();
 }
 
+// Pictures at the edges of what a window can show: one row too wide for any image is refused
+// with the viewer's message and the window opens the next file; one column of millions of rows
+// gets a window as tall as a window can be, its width that of the menu bar.
+TEST_F(PixoramJourney, PicturesBeyondWhatAWindowHoldsAreRefusedOrFitted) {
+    TBmpShape wide;
+    wide.Width = 67'108'864;
+    wide.Height = 1;
+    wide.BitCount = 1;
+    wide.Pixel = [](int x, int) { return std::uint32_t(x & 1); };
+    const auto widePath = Bitmap("breit.bmp", wide);
+    J.ExpectMessage("Pixoram", "Bitmapdatei kann nicht geladen werden!");
+    auto& w = Start({widePath.string()});
+    EXPECT_TRUE(J.AllExpectationsMet());
+    EXPECT_FALSE(w.HasPicture());
+    EXPECT_EQ(w.Title(), "Pixoram");
+    EXPECT_FALSE(J.MenuItemEnabled(w, {"Optionen", "Originalgröße wiederherstellen"}));
+    J.Grab(w);
+
+    TBmpShape tall;
+    tall.Width = 1;
+    tall.Height = 15'000'000;
+    tall.BitCount = 1;
+    tall.Pixel = [](int, int y) { return std::uint32_t(y & 1); };
+    const auto tallPath = Bitmap("hoch.bmp", tall);
+    J.Expect("Datei öffnen", [&](TDialogDriver& d) { d.TypePath(tallPath); });
+    J.Menu(w, {"Datei", "Öffnen..."});
+    EXPECT_TRUE(J.AllExpectationsMet());
+    ASSERT_TRUE(w.HasPicture());
+    EXPECT_EQ(w.Title(), "Pixoram - " + Lower(tallPath.string()) + " [1 x 15000000 x 1 / 58593KB]");
+    const TPoint client = w.ClientSize();
+    EXPECT_GT(client.X, 1) << "as wide as the menu bar";
+    EXPECT_GT(client.Y, client.X);
+    w.SetClientSize(client.X, MaxClientExtent);
+    EXPECT_EQ(w.ClientSize(), client) << "as tall as a window can be";
+    w.Destroy();
+    // The height that keeps the proportions, far beyond 32 bits here, stops at the largest.
+    EXPECT_EQ(StretchedHeight(1, 15'000'000, 152), MaxClientExtent);
+    EXPECT_EQ(StretchedHeight(8, 4, 152), 76);
+}
+
 TEST_F(PixoramJourney, EveryMenuWorksByItsMnemonicsAndTheInfoDialogsOpen) {
     auto& w = Start();
     QPointer<QMainWindow> main = qobject_cast<QMainWindow*>(OuterWidget(w));
