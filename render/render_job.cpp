@@ -5,6 +5,7 @@
 #include "core/mesh/netz_koerper.h"
 #include "core/scene/szene.h"
 #include "core/settings/render_settings.h"
+#include "platform/system/file_io.h"
 #include "render/color_octree.h"
 #include "render/octree.h"
 #include "render/parallel.h"
@@ -60,7 +61,7 @@ void ForEachNet(TSzene& scene, F f) {
 TRenderJob::TRenderJob(TRenderHost* host, TSzene& scene, TRenderSettings& settings, bool showStatus,
                        bool interactive, fs::path outputFile, fs::path mappingDirectory, int frame)
     : Host(host), Scene(scene), Settings(settings), ShowStatus(showStatus), Interactive(interactive),
-      Output(std::move(outputFile)), MappingDirectory(std::move(mappingDirectory)), Frame(frame) {
+      Output(SaveTarget(outputFile)), MappingDirectory(std::move(mappingDirectory)), Frame(frame) {
     char name[16];
     std::snprintf(name, sizeof name, "%s%0*d", TempStem, TempDigits, 1);
     Temp = Output.parent_path() / (name + Output.extension().string());

@@ -50,7 +50,8 @@ public:
     };
 
     // frame: -1 for a single image, else the animation frame shown in the progress text. The
-    // host may be null (nothing is shown, nothing pumped); scene and settings are borrowed.
+    // host may be null (nothing is shown, nothing pumped); scene and settings are borrowed. An
+    // output that is a symbolic link is written to the file the link names.
     TRenderJob(TRenderHost* host, TSzene& scene, TRenderSettings& settings, bool showStatus, bool interactive,
                std::filesystem::path outputFile, std::filesystem::path mappingDirectory, int frame = -1);
     TRenderJob(const TRenderJob&) = delete;

@@ -51,6 +51,14 @@ std::filesystem::path SaveTarget(const std::filesystem::path& path) {
     return file;
 }
 
+std::string TemporaryPattern(const std::filesystem::path& target) {
+    // Short whatever the target's name, so that a target whose name takes all the file system
+    // allows can still be written; mkstemp makes the name unique and creates the file exclusively.
+    std::filesystem::path dir = target.parent_path();
+    if (dir.empty()) dir = ".";
+    return (dir / ".ot-XXXXXX").string();
+}
+
 TSaveFailure SaveFailureFromErrno(int error) {
     switch (error) {
     case ENAMETOOLONG:
@@ -73,9 +81,6 @@ TSaveFailure SaveFailureFromErrno(int error) {
 
 namespace {
 
-// The temporary names are short whatever the target's name, so that a target whose name takes
-// all the file system allows can still be saved; mkstemp makes them unique and exclusively.
-constexpr const char* TemporaryPattern = ".ot-XXXXXX";
 constexpr const char* KeptOldSuffix = ".old";
 
 // 0 when every byte was written, else the errno value of the failed write.
@@ -98,9 +103,7 @@ TSaveStatus Failed(int error) { return {SaveFailureFromErrno(error)}; }
 
 TSaveStatus SaveFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, TBackup backup) {
     const std::filesystem::path target = SaveTarget(path);
-    std::filesystem::path dir = target.parent_path();
-    if (dir.empty()) dir = ".";
-    std::string pattern = (dir / TemporaryPattern).string();
+    std::string pattern = TemporaryPattern(target);
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) return Failed(errno);
     std::filesystem::path temp = pattern;
@@ -132,8 +135,14 @@ TSaveStatus SaveFile(const std::filesystem::path& path, std::span<const std::uin
         keptOld = temp;
         keptOld += KeptOldSuffix;
         if (::link(target.c_str(), keptOld.c_str()) != 0) {
-            std::filesystem::copy_file(target, keptOld, std::filesystem::copy_options::overwrite_existing,
-                                       ec);
+            // A file system without hard links gets a copy. A name that exists already belongs
+            // to another save under way (its temporary name was ours a moment ago): never touched.
+            const int linkError = errno;
+            if (linkError == EEXIST) {
+                std::filesystem::remove(temp, ec);
+                return Failed(linkError);
+            }
+            std::filesystem::copy_file(target, keptOld, ec);
             if (ec) {
                 const int copyError = ec.value();
                 std::filesystem::remove(temp, ec);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace ot {
@@ -42,6 +43,10 @@ TSaveStatus SaveFile(const std::filesystem::path& target, std::span<const std::u
 
 // The name a kept backup of the target gets: the extension replaced by ".bak".
 std::filesystem::path BackupPath(const std::filesystem::path& target);
+
+// The mkstemp pattern of a temporary file beside the target, of a short name whatever the
+// target's name.
+std::string TemporaryPattern(const std::filesystem::path& target);
 
 // The file a save of the path writes: the path itself, or the final target of the symbolic
 // links it names (also one that does not exist yet).

@@ -1,5 +1,7 @@
 #include "platform/system/riff_writer.h"
 
+#include "platform/system/file_io.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
@@ -26,12 +28,12 @@ std::span<const std::uint8_t> Bytes(const TFourCC& code) {
 } // namespace
 
 std::unique_ptr<TRiffWriter> TRiffWriter::Create(const std::filesystem::path& target) {
-    std::filesystem::path dir = target.parent_path();
-    if (dir.empty()) dir = ".";
-    std::string pattern = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    // Through a symbolic link the file it names is written, as every save does.
+    const std::filesystem::path file = SaveTarget(target);
+    std::string pattern = TemporaryPattern(file);
     int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) return nullptr;
-    return std::unique_ptr<TRiffWriter>(new TRiffWriter(fd, pattern, target));
+    return std::unique_ptr<TRiffWriter>(new TRiffWriter(fd, pattern, file));
 }
 
 TRiffWriter::TRiffWriter(int fd, std::filesystem::path temp, std::filesystem::path target)

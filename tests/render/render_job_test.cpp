@@ -151,6 +151,27 @@ TEST(RenderJob, AFailedMoveOrReductionIsReportedAndKeepsTheEarlierOutput) {
     }
 }
 
+// A picture rendered through a symbolic link goes to the file the link names, in both depths;
+// the link stays a link.
+TEST(RenderJob, AnOutputThroughASymbolicLinkWritesItsTarget) {
+    for (TColorDepth depth : {TColorDepth::Bits24, TColorDepth::Bits8}) {
+        TTestDir dir;
+        TSceneBuilder b = BoxScene();
+        auto settings = test::SmallSettings(8, 6);
+        settings->Colordepth = depth;
+        fs::create_directory(dir.Path / "bilder");
+        const fs::path link = dir.Path / "bild.bmp";
+        fs::create_symlink("bilder/echt.bmp", link);
+        TRecordingHost host;
+        TRenderJob job(&host, *b.Scene, *settings, false, false, link, dir.Path);
+        ASSERT_TRUE(job.Prepare());
+        EXPECT_TRUE(job.Render().Done);
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_TRUE(TBmpFile::Open(dir.Path / "bilder" / "echt.bmp"));
+        EXPECT_EQ(dir.Entries(), 2u); // no temporary file remains
+    }
+}
+
 TEST(RenderJob, AnUnwritableFolderFailsThePreparation) {
     TSceneBuilder b = BoxScene();
     auto settings = test::SmallSettings(8, 6);

@@ -149,13 +149,18 @@ void TTextKoerperDialog::ChooseTextFont() {
     Invalidate();
 }
 
-void TTextKoerperDialog::WriteFontKey() const {
+void TTextKoerperDialog::WriteFontKey() {
     if (Profile.empty()) return;
     TWinIni ini(Profile);
-    ini.Set(scenova::ProgramName, FontKey,
-            std::to_string(Font.Height) + "," + std::to_string(Font.Width) + "," +
-                std::to_string(Font.Weight) + "," + Font.Face);
-    ini.Save();
+    // The font is used all the same; only a face name WIN.INI cannot hold is not remembered.
+    if (!ini.Set(scenova::ProgramName, FontKey,
+                 std::to_string(Font.Height) + "," + std::to_string(Font.Width) + "," +
+                     std::to_string(Font.Weight) + "," + Font.Face)) {
+        ShowMessage(this, CommonText::Error, CommonText::SettingNotStorable, ExclamationIcon);
+        return;
+    }
+    if (TSaveStatus saved = ini.Save(); !saved)
+        ShowSaveFailure(this, CommonText::Error, CommonText::SettingsNotWritten, StopIcon, saved);
 }
 
 std::string TTextKoerperDialog::PreviewText() const { return Text(TextEdit); }

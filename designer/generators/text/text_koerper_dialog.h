@@ -53,7 +53,8 @@ public:
 
 private:
     void TextChanged();
-    void WriteFontKey() const;
+    // Remembers the chosen font in the designer's section; tells the user when it cannot.
+    void WriteFontKey();
 
     std::filesystem::path Profile;
     bool SetupDone = false;

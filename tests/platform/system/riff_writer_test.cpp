@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fstream>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace ot {
 namespace {
@@ -110,6 +111,27 @@ TEST(RiffWriter, UncommittedOrFailedFileLeavesTheTargetAsItWas) {
     EXPECT_EQ(dir.Entries(), 1u);
 
     EXPECT_FALSE(TRiffWriter::Create(dir.Path / "missing" / "d.riff"));
+}
+
+// A video of a name as long as the file system allows is written (its temporary name is short),
+// and one written through a symbolic link goes to the file the link names.
+TEST(RiffWriter, LongestNamesAndSymbolicLinksAreWritten) {
+    TRiffDir dir;
+    const std::size_t limit = static_cast<std::size_t>(::pathconf(dir.Path.c_str(), _PC_NAME_MAX));
+    const fs::path longest = dir.Path / (std::string(limit - 4, 'v') + ".avi");
+    auto w = TRiffWriter::Create(longest);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->Write(Bytes("lang")) && w->Commit());
+    EXPECT_EQ(FileText(longest), "lang");
+
+    fs::create_directories(dir.Path / "echt");
+    fs::create_symlink("echt/film.avi", dir.Path / "film.avi");
+    w = TRiffWriter::Create(dir.Path / "film.avi");
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->Write(Bytes("film")) && w->Commit());
+    EXPECT_TRUE(fs::is_symlink(dir.Path / "film.avi"));
+    EXPECT_EQ(FileText(dir.Path / "echt" / "film.avi"), "film");
+    EXPECT_EQ(dir.Entries(), 3u);
 }
 
 } // namespace
