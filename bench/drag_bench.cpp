@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
     const auto profile = std::filesystem::temp_directory_path() / "drag-bench.ini";
     int qtArgc = 1;
     ot::TDesignerApp app(qtArgc, argv, profile);
+    // Nobody answers a dialog here: one that asks ends the bench with a line and status 1.
+    app.Application().SetUnattended("drag-bench");
     ot::TMainWindow& main = app.InitMainWindow();
     main.SetClientSize(2 * Width + 100, Height + 100);
     main.Show();
@@ -81,7 +83,10 @@ int main(int argc, char** argv) {
     }
     auto docs = main.DocumentWindows();
     auto* w = docs.empty() ? nullptr : dynamic_cast<ot::TSZNWindow*>(docs.back());
-    if (!w || w->Scene().Bodies.Empty()) return 1;
+    if (!w || w->Scene().Bodies.Empty()) {
+        std::fprintf(stderr, "drag-bench: %s holds no body to drag\n", argv[1]);
+        return 1;
+    }
     main.CommandArrived(ot::scenova::Cmd::OpenCameraWindow);
     main.TileChildren();
     main.ActivateChild(*w);
@@ -98,7 +103,10 @@ int main(int argc, char** argv) {
     w->Marks().Add(body);
     w->RepaintNow();
     auto* frame = w->Frame();
-    if (!frame) return 1;
+    if (!frame) {
+        std::fprintf(stderr, "drag-bench: the first body has no frame\n");
+        return 1;
+    }
     const auto lo = body.GetMinimum(), hi = body.GetMaximum();
     const ot::TPoint centre = w->ProjectPoint((lo + hi) / 2);
     const ot::TPoint corner = w->WorldToScreen(ot::ViewPlanePoint(w->View(), hi));

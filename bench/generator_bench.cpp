@@ -65,6 +65,8 @@ int main(int argc, char** argv) {
     }
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ot::TApplication app(argc, argv, "generator-bench");
+    // Nobody answers a dialog here: one that asks ends the bench with a line and status 1.
+    app.SetUnattended("generator-bench");
 
     const ot::TGlyphFont font({.Height = 60, .Weight = 900, .Face = "Arial"});
     std::string line;

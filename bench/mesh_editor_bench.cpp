@@ -107,19 +107,30 @@ int main(int argc, char** argv) {
     {
         ot::TSzene scene;
         scene.AddBody(Grid(n));
-        if (scene.Save(dir / "grid.szn") != ot::TSaveResult::Ok) return 1;
+        if (scene.Save(dir / "grid.szn") != ot::TSaveResult::Ok) {
+            std::fprintf(stderr, "mesh-editor-bench: %s cannot be written\n", (dir / "grid.szn").c_str());
+            return 1;
+        }
     }
     int qtArgc = 1;
     ot::TDesignerApp app(qtArgc, argv, dir / "WIN.INI");
+    // Nobody answers a dialog here: one that asks ends the bench with a line and status 1.
+    app.Application().SetUnattended("mesh-editor-bench");
     ot::TMainWindow& main = app.InitMainWindow();
     main.SetClientSize(Width + 100, Height + 100);
     main.Show();
-    if (!main.LoadScene(dir / "grid.szn")) return 1;
+    if (!main.LoadScene(dir / "grid.szn")) {
+        std::fprintf(stderr, "mesh-editor-bench: the grid scene cannot be read\n");
+        return 1;
+    }
     auto& body = static_cast<ot::TNetzKoerper&>(*main.Scene()->Bodies.First());
     main.OpenMeshEditor(body);
     auto docs = main.DocumentWindows();
     auto* w = dynamic_cast<ot::TNTZWindow*>(docs.back());
-    if (!w) return 1;
+    if (!w) {
+        std::fprintf(stderr, "mesh-editor-bench: the mesh editor did not open\n");
+        return 1;
+    }
     main.ActivateChild(*w);
     w->SetClientSize(Width, Height);
     auto& a = app.Application();

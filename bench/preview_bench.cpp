@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     ot::TApplication app(argc, argv, "preview-bench");
+    // Nobody answers a dialog here: one that asks ends the bench with a line and status 1.
+    app.SetUnattended("preview-bench");
     const int width = argc == 4 ? std::atoi(argv[2]) : 640, height = argc == 4 ? std::atoi(argv[3]) : 480;
     auto scene = ot::TSzene::Load(argv[1]);
     if (!scene) {

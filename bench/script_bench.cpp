@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
     const auto profile = std::filesystem::temp_directory_path() / "script-bench.ini";
     int qtArgc = 1;
     ot::TDesignerApp app(qtArgc, argv, profile);
+    // Nobody answers a dialog here: one that asks ends the bench with a line and status 1.
+    app.Application().SetUnattended("script-bench");
     ot::TMainWindow& main = app.InitMainWindow();
     main.SetClientSize(Width + 100, Height + 100);
     main.Show();
@@ -73,7 +75,10 @@ int main(int argc, char** argv) {
     main.CommandArrived(ot::scenova::Cmd::AnimationMode);
     app.Application().PumpMessages();
     auto* w = dynamic_cast<ot::TSCRWindow*>(main.ScriptWindow());
-    if (!w) return 1;
+    if (!w) {
+        std::fprintf(stderr, "script-bench: the script window did not open\n");
+        return 1;
+    }
 
     // The script: per object, events of 3 to 7 frames with gaps between, in all three kinds.
     scene.SetFrame(0);

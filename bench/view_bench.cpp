@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
     const auto profile = std::filesystem::temp_directory_path() / "view-bench.ini";
     int qtArgc = 1;
     ot::TDesignerApp app(qtArgc, argv, profile);
+    // Nobody answers a dialog here: one that asks ends the bench with a line and status 1.
+    app.Application().SetUnattended("view-bench");
     ot::TMainWindow& main = app.InitMainWindow();
     main.SetClientSize(Width + 100, Height + 100);
     main.Show();
@@ -59,7 +61,10 @@ int main(int argc, char** argv) {
     }
     auto docs = main.DocumentWindows();
     auto* w = docs.empty() ? nullptr : dynamic_cast<ot::TSZNWindow*>(docs.back());
-    if (!w) return 1;
+    if (!w) {
+        std::fprintf(stderr, "view-bench: the scene window did not open\n");
+        return 1;
+    }
     w->SetClientSize(Width, Height);
     app.Application().PumpMessages();
     w->Send(ot::TToOriginMsg{});

@@ -3,6 +3,7 @@
 #include "platform/gui/gui_internal.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
@@ -59,6 +60,7 @@ struct TApplication::Impl {
     std::vector<TWindow*> TopLevels; // made with MakeWindow, owned here
     TWindow* Main = nullptr;
     bool Running = false;
+    std::string Unattended; // the name a dialog ends the program under; empty while attended
 };
 
 TApplication::TApplication(int& argc, char** argv, std::string_view programName)
@@ -125,6 +127,20 @@ void TApplication::Quit(int exitCode) {
 void TApplication::PumpMessages() {
     QApplication::processEvents(QEventLoop::AllEvents);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TApplication::SetUnattended(std::string_view name) { P->Unattended = std::string(name); }
+
+void EndIfUnattended(const QWidget& dialog) {
+    if (!TheApplication || TheApplication->Internal().Unattended.empty()) return;
+    std::string line = TheApplication->Internal().Unattended + ": " + FromQt(dialog.windowTitle());
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        if (const std::string text = FromQt(label->text()); !text.empty()) line += ": " + text;
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+    // Nothing of the program is torn down: a dialog may be open inside a handler.
+    std::_Exit(1);
 }
 
 void RegisterTopLevel(TWindow& w) {

@@ -36,6 +36,11 @@ public:
     // it between steps to stay responsive.
     void PumpMessages();
 
+    // For a program that nobody watches (a measuring tool): from now on every dialog, message
+    // box, file or font dialog that would wait for an answer ends the program instead, with one
+    // line on the error output (the name given here, the dialog's caption and texts) and status 1.
+    void SetUnattended(std::string_view name);
+
     struct Impl;
     Impl& Internal() { return *P; }
 

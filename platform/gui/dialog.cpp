@@ -370,6 +370,7 @@ int TDialog::Execute() {
     FitCaption(*w);
     w->adjustSize();
     FitOnScreen(*w);
+    EndIfUnattended(*w);
     int result = w->exec();
     p.Modal = false;
     return result;

@@ -95,6 +95,7 @@ std::optional<std::filesystem::path> RunFileDialog(TWindow* owner, const TFileDi
     QString shown = ToQt(options.Pattern);
     dialog.setNameFilter(QStringLiteral("%1 (%2)").arg(shown, patterns.join(' ')));
     if (!options.PresetName.empty()) dialog.selectFile(ToQt(options.PresetName));
+    EndIfUnattended(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     auto files = dialog.selectedFiles();
     if (files.isEmpty()) return std::nullopt;

@@ -30,6 +30,7 @@ std::optional<TFontRequest> RunFontDialog(TWindow* owner, const TFontRequest& in
     // alias) or lacks is shown as the family that stands in for it.
     font.setFamily(QFontInfo(font).family());
     dialog.setCurrentFont(font);
+    EndIfUnattended(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QFont chosen = dialog.selectedFont();
     TFontRequest wanted = initial;

@@ -160,6 +160,10 @@ void RegisterTopLevel(TWindow& w);
 void UnregisterTopLevel(TWindow& w);
 void WindowGone(TWindow& w);
 
+// Ends the program with one line that tells what the dialog asks, when the application was set
+// unattended; returns otherwise. Every modal dialog calls it before it waits.
+void EndIfUnattended(const QWidget& dialog);
+
 TMouseEvent ToMouseEvent(const QMouseEvent& e, TMouseButton button);
 Qt::CursorShape ToQtCursor(TCursorShape shape);
 

@@ -58,6 +58,7 @@ int MessageBox(TWindow* owner, std::string_view text, std::string_view caption, 
     box.setDefaultButton(ok);
     box.setEscapeButton(cancel ? static_cast<QAbstractButton*>(cancel) : ok);
     FitCaption(box);
+    EndIfUnattended(box);
     box.exec();
     return box.clickedButton() == ok ? ResultOk : ResultCancel;
 }
