@@ -174,6 +174,7 @@ public:
         std::error_code ec;
         std::filesystem::remove(Path, ec);
     }
+    const std::filesystem::path& Name() const { return Path; }
     const std::filesystem::path& Write(const TBytes& bytes) {
         std::ofstream out(Path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -192,7 +193,8 @@ TScratchFile& Scratch() {
 std::vector<TBytes> BodySamples() {
     TQuader cube(0, 0, 0, 10, 20, 30);
     cube.Name = "Kiste";
-    const auto path = Scratch().Write({});
+    // Saved where no file is yet, so that no ".bak" is kept beside it.
+    const auto& path = Scratch().Name();
     if (!SaveKrpFile(cube, path)) return {};
     return {ReadBytes(path)};
 }

@@ -12,11 +12,15 @@
 #include "designer/app/designer_app.h"
 #include "designer/dxf/dxf_import.h"
 #include "designer/dxf/dxf_reporter.h"
+#include "designer/editors/mesh/krp_file.h"
+#include "designer/generators/primitives/quader.h"
 #include "designer/shell/main_window.h"
 #include "platform/gui/string_table.h"
 #include "resources/scenova/scenova_resources.h"
+#include "tests/support/bmp_maker.h"
 #include "tests/support/journey.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -207,22 +211,37 @@ public:
 };
 
 // Whatever the run saved, under whichever name the monkey typed, loads again with one of the
-// readers; a script loads into one of the scenes saved beside it.
+// readers: a scene, a picture, a material library, a drawing, a mesh body, or a script (which
+// loads into any scene, also one without the objects it names).
 void ExpectSavedFilesLoad(const std::filesystem::path& dir) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        if (entry.is_regular_file() && entry.path().filename() != "WIN.INI") files.push_back(entry.path());
-    for (const auto& path : files) {
-        if (TSzene::Load(path) || TBmpFile::Open(path)) continue;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::filesystem::path& path = entry.path();
+        if (!entry.is_regular_file() || path.filename() == "WIN.INI") continue;
+        if (TSzene::Load(path) || TBmpFile::Open(path) || ReadKrpFile(path)) continue;
         if (TMaterialLibrary library; library.Load(path)) continue;
         TQuietReporter reporter;
         TDxfImport import(reporter);
         if (std::unique_ptr<TSzene> scene; import.Import(scene, path)) continue;
-        bool script = false;
-        for (const auto& other : files)
-            if (auto scene = TSzene::Load(other); scene && scene->LoadScript(path)) script = true;
-        EXPECT_TRUE(script) << path << " was saved and does not load";
+        EXPECT_TRUE(TSzene().LoadScript(path)) << path << " was saved and does not load";
     }
+}
+
+// The check itself: a mesh body saved under a scene's name and a script saved without its scene
+// are files the program wrote and reads again; a damaged file is not.
+TEST(ScenovaMonkey, TheCheckOfSavedFilesKnowsEveryKindTheProgramWrites) {
+    TJourney J;
+    const auto dir = J.TempDir();
+    TQuader box(0, 0, 0, 1, 2, 3);
+    box.Name = "Kiste";
+    ASSERT_TRUE(SaveKrpFile(box, dir / "kiste.szn"));
+    TSzene scene;
+    scene.AddBody(std::make_unique<TQuader>(0, 0, 0, 1, 2, 3));
+    scene.FrameCount = 20;
+    ASSERT_TRUE(scene.SaveScript(dir / "allein.scr"));
+    ExpectSavedFilesLoad(dir);
+
+    test::WriteFile(dir / "kaputt.szn", {'S', 'Z', 'N', ' ', '2'});
+    EXPECT_NONFATAL_FAILURE(ExpectSavedFilesLoad(dir), "kaputt.szn\" was saved and does not load");
 }
 
 TEST(ScenovaMonkey, RandomUserNeitherCrashesNorHangsAndItsFilesLoad) {
