@@ -60,6 +60,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -128,11 +129,17 @@ std::string CaseName() {
            " case " + std::to_string(Current.Case);
 }
 
-// The line a crash leaves, written with the signal-safe call.
-char CrashLine[160] = "";
+// The line a crash leaves, and the file that keeps the input then, both written with the
+// signal-safe calls.
+char CrashLine[200] = "";
+char CrashKeep[512] = "";
 
 void TellCrash() {
     if (CrashLine[0]) (void)!::write(2, CrashLine, std::strlen(CrashLine));
+    if (CrashKeep[0] && !Current.Input.empty()) {
+        const int fd = ::open(CrashKeep, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0) (void)!::write(fd, Current.Input.data(), Current.Input.size()), ::close(fd);
+    }
 }
 
 void OnCrash(int signal) {
@@ -141,9 +148,18 @@ void OnCrash(int signal) {
     std::raise(signal);
 }
 
-void SetCrashLine() {
-    std::snprintf(CrashLine, sizeof CrashLine, "FINDING %s: the run ended here (repeat it with its seed)\n",
-                  CaseName().c_str());
+void SetCrashLine(long cases) {
+    std::snprintf(CrashLine, sizeof CrashLine,
+                  "FINDING %s: crashed; OT_FUZZ_CASE=%ld fuzz-paths %llu %ld repeats it\n",
+                  CaseName().c_str(), Current.Case, static_cast<unsigned long long>(Current.Seed), cases);
+    CrashKeep[0] = 0;
+    if (const char* keep = std::getenv("OT_FUZZ_KEEP"); keep && *keep) {
+        fs::create_directories(keep);
+        std::string name = CaseName() + ".crash." + KindNames[static_cast<int>(Current.Kind)];
+        for (char& c : name)
+            if (c == ' ') c = '-';
+        std::snprintf(CrashKeep, sizeof CrashKeep, "%s", (fs::path(keep) / name).c_str());
+    }
 }
 
 void CatchCrashes() {
@@ -879,7 +895,7 @@ int RunSeed(char* program, std::uint64_t seed, long from, const TOptions& o, std
             std::fprintf(channel, "case %ld\n", i);
             std::fflush(channel);
             if (o.Verbose) std::printf("%s\n", CaseName().c_str()), std::fflush(stdout);
-            SetCrashLine();
+            SetCrashLine(o.Cases);
             const long long start = NowMs();
             Deadline = start + o.Seconds * 1000;
             const std::size_t found = Figures.Findings.size();
