@@ -133,6 +133,8 @@ struct TPart {
     std::vector<TBuildNode> Nodes;
     TBounds Box;
     std::unique_ptr<TPart> Left, Right;
+    // The number of index nodes its root gives (0 until counted).
+    std::uint32_t Emitted = 0;
 };
 
 class TBuilder {
@@ -332,10 +334,11 @@ struct TBinaryRef {
     const TPart* Part = nullptr;
     const std::vector<TBuildNode>* Piece = nullptr;
     std::size_t Index = 0;
+    TPart* Owner = nullptr; // the part whose root this is; null inside a piece
 
-    static TBinaryRef Of(const TPart& part) {
-        if (part.Left == nullptr) return {nullptr, &part.Nodes, 0};
-        return {&part, nullptr, 0};
+    static TBinaryRef Of(TPart& part) {
+        if (part.Left == nullptr) return {nullptr, &part.Nodes, 0, &part};
+        return {&part, nullptr, 0, &part};
     }
     const TBuildNode* Node() const { return Part ? nullptr : &(*Piece)[Index]; }
     bool IsRun() const { return !Part && Node()->Count != 0; }
@@ -347,30 +350,79 @@ struct TBinaryRef {
     }
     TBinaryRef Child(int k) const {
         if (Part) return Of(k == 0 ? *Part->Left : *Part->Right);
-        return {nullptr, Piece, k == 0 ? Index + 1 : Node()->Offset};
+        return {nullptr, Piece, k == 0 ? Index + 1 : Node()->Offset, nullptr};
+    }
+    // The children of an index node for this inner node: its own children where they are runs,
+    // their children where they are inner nodes.
+    int Children(TBinaryRef out[TIndexNode::Width]) const {
+        int count = 0;
+        for (int k = 0; k < 2; ++k) {
+            TBinaryRef c = Child(k);
+            if (c.IsRun()) {
+                out[count++] = c;
+            } else {
+                out[count++] = c.Child(0);
+                out[count++] = c.Child(1);
+            }
+        }
+        return count;
     }
 };
 
-// Numbers the nodes of four children depth first (the root 0), each holding the grandchildren
-// of a binary node where its children are inner nodes.
-class TEmitter {
-public:
-    explicit TEmitter(std::vector<TIndexNode>& nodes) : Nodes(nodes) {}
-
-    std::uint32_t Emit(const TBinaryRef& inner) {
-        auto number = static_cast<std::uint32_t>(Nodes.size());
-        Nodes.emplace_back();
-        TBinaryRef children[TIndexNode::Width];
-        int count = 0;
-        for (int k = 0; k < 2; ++k) {
-            TBinaryRef c = inner.Child(k);
-            if (c.IsRun()) {
-                children[count++] = c;
-            } else {
-                children[count++] = c.Child(0);
-                children[count++] = c.Child(1);
+// For each octant of directions a node's occupied slots nearest first along it (by the centres
+// of their boxes, of equal ones the first), then the empty ones.
+void SetOrder(TIndexNode& node) {
+    int count = 0;
+    while (count < TIndexNode::Width && node.Child[count] != TIndexNode::Empty) ++count;
+    for (int octant = 0; octant < 8; ++octant) {
+        float key[TIndexNode::Width];
+        int slot[TIndexNode::Width] = {0, 1, 2, 3};
+        for (int k = 0; k < count; ++k) {
+            key[k] = 0;
+            for (int a = 0; a < 3; ++a) {
+                const float c = node.ChildMin[a][k] * 0.5f + node.ChildMax[a][k] * 0.5f;
+                key[k] += octant >> a & 1 ? -c : c;
             }
         }
+        for (int i = 1; i < count; ++i)
+            for (int j = i; j > 0 && key[slot[j]] < key[slot[j - 1]]; --j) std::swap(slot[j], slot[j - 1]);
+        std::uint8_t code = 0;
+        for (int i = 0; i < TIndexNode::Width; ++i) code |= static_cast<std::uint8_t>(slot[i] << 2 * i);
+        node.Order[octant] = code;
+    }
+}
+
+// Numbers the nodes of four children depth first (the root 0), each holding the grandchildren
+// of a binary node where its children are inner nodes. The nodes are counted first, so that the
+// parts of the tree that were built side by side are written side by side too, each into its
+// own range of the same numbering.
+class TEmitter {
+public:
+    explicit TEmitter(TBulkVector<TIndexNode>& nodes) : Nodes(nodes) {}
+
+    // The number of index nodes an inner node gives.
+    static std::uint32_t Count(const TBinaryRef& inner) {
+        if (inner.Owner && inner.Owner->Emitted != 0) return inner.Owner->Emitted;
+        TBinaryRef children[TIndexNode::Width];
+        const int count = inner.Children(children);
+        std::uint32_t n = 1;
+        for (int k = 0; k < count; ++k)
+            if (!children[k].IsRun()) n += Count(children[k]);
+        if (inner.Owner) inner.Owner->Emitted = n;
+        return n;
+    }
+
+    // Writes the nodes of an inner node from the given number on.
+    void Emit(const TBinaryRef& inner, std::uint32_t number) {
+        if (!inner.Part) {
+            std::uint32_t next = number;
+            EmitPiece(inner, next);
+            return;
+        }
+        TBinaryRef children[TIndexNode::Width];
+        const int count = inner.Children(children);
+        std::uint32_t numbers[TIndexNode::Width];
+        std::uint32_t next = number + 1;
         for (int k = 0; k < TIndexNode::Width; ++k) {
             if (k >= count) {
                 SetEmpty(number, k);
@@ -378,33 +430,14 @@ public:
             }
             float min[3], max[3];
             children[k].Box(min, max);
-            std::uint32_t child = children[k].IsRun() ? Run(*children[k].Node()) : Emit(children[k]);
+            std::uint32_t child = children[k].IsRun() ? Run(*children[k].Node()) : next;
+            if (!children[k].IsRun()) next += Count(children[k]);
+            numbers[k] = child;
             Set(number, k, child, min, max);
         }
-        SetOrder(number, count);
-        return number;
-    }
-
-    // For each octant of directions the occupied slots nearest first along it (by the centres
-    // of their boxes), then the empty ones.
-    void SetOrder(std::uint32_t number, int count) {
-        TIndexNode& node = Nodes[number];
-        for (int octant = 0; octant < 8; ++octant) {
-            float key[TIndexNode::Width];
-            int slot[TIndexNode::Width];
-            for (int k = 0; k < TIndexNode::Width; ++k) {
-                slot[k] = k;
-                key[k] = 0;
-                for (int a = 0; a < 3 && k < count; ++a) {
-                    const float c = node.ChildMin[a][k] * 0.5f + node.ChildMax[a][k] * 0.5f;
-                    key[k] += octant >> a & 1 ? -c : c;
-                }
-            }
-            std::stable_sort(slot, slot + count, [&](int x, int y) { return key[x] < key[y]; });
-            std::uint8_t code = 0;
-            for (int i = 0; i < TIndexNode::Width; ++i) code |= static_cast<std::uint8_t>(slot[i] << 2 * i);
-            node.Order[octant] = code;
-        }
+        ParallelFor(0, static_cast<std::size_t>(count), [&](std::size_t k) {
+            if (!children[k].IsRun()) Emit(children[k], numbers[k]);
+        });
     }
 
     void Set(std::uint32_t number, int k, std::uint32_t child, const float min[3], const float max[3]) {
@@ -418,7 +451,26 @@ public:
     }
 
 private:
-    std::vector<TIndexNode>& Nodes;
+    // Within a piece, one node after the other.
+    std::uint32_t EmitPiece(const TBinaryRef& inner, std::uint32_t& next) {
+        const std::uint32_t number = next++;
+        TBinaryRef children[TIndexNode::Width];
+        const int count = inner.Children(children);
+        for (int k = 0; k < TIndexNode::Width; ++k) {
+            if (k >= count) {
+                SetEmpty(number, k);
+                continue;
+            }
+            float min[3], max[3];
+            children[k].Box(min, max);
+            std::uint32_t child =
+                children[k].IsRun() ? Run(*children[k].Node()) : EmitPiece(children[k], next);
+            Set(number, k, child, min, max);
+        }
+        return number;
+    }
+
+    TBulkVector<TIndexNode>& Nodes;
 };
 
 } // namespace
@@ -431,7 +483,9 @@ TTriangleIndex::TTriangleIndex(TBulkVector<TFloatBox> boxes) {
     });
     std::unique_ptr<TPart> tree = TBuilder(prims).Build(0, prims.size(), 0);
     Order.resize(prims.size());
-    for (std::size_t i = 0; i < prims.size(); ++i) Order[i] = TriangleOf(prims[i]);
+    ParallelForRanges(0, prims.size(), Grain, [&](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i != last; ++i) Order[i] = TriangleOf(prims[i]);
+    });
     TBulkVector<TPrim>().swap(prims);
 
     TEmitter emitter(Nodes);
@@ -443,9 +497,9 @@ TTriangleIndex::TTriangleIndex(TBulkVector<TFloatBox> boxes) {
         root.Box(min, max);
         emitter.Set(0, 0, Run(*root.Node()), min, max);
         for (int k = 1; k < TIndexNode::Width; ++k) emitter.SetEmpty(0, k);
-        emitter.SetOrder(0, 1);
     } else {
-        emitter.Emit(root);
+        Nodes.resize(TEmitter::Count(root));
+        emitter.Emit(root, 0);
     }
     tree.reset();
 
@@ -472,6 +526,7 @@ TTriangleIndex::TTriangleIndex(TBulkVector<TFloatBox> boxes) {
                     n.ChildMax[a][k] = RoundUp(n.ChildMax[a][k] + Pad);
                 }
             }
+            SetOrder(n);
         }
     });
     for (int a = 0; a < 3; ++a) {

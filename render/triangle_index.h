@@ -61,7 +61,7 @@ public:
     // core; the tree is the same for any number of them.
     explicit TTriangleIndex(TBulkVector<TFloatBox> boxes);
 
-    std::vector<TIndexNode> Nodes;    // Nodes[0] is the root; none for an empty mesh
+    TBulkVector<TIndexNode> Nodes;    // Nodes[0] is the root; none for an empty mesh
     TBulkVector<std::uint32_t> Order; // triangle indices in the order of the leaf runs
     // Every node's boxes are widened by this beyond their triangles' boxes, so that a ray whose
     // origin lies inside the root's box (or on it) may round its origin to single precision and
