@@ -2,8 +2,11 @@
 // TBulkVector: a std::vector whose resize leaves new elements unwritten, for the large flat
 // arrays of the tracer that are filled on every core right afterwards (so that no single thread
 // zeroes, and first touches, all of the memory). Only for element types whose every field the
-// filler writes.
+// filler writes. Large arrays are offered huge pages (see AllocateLarge).
 
+#include "core/base/large_block.h"
+
+#include <cstddef>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -20,6 +23,12 @@ struct TNoInitAllocator : std::allocator<T> {
     TNoInitAllocator() = default;
     template <class U>
     TNoInitAllocator(const TNoInitAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t n) {
+        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+        return static_cast<T*>(AllocateLarge(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept { FreeLarge(p, n * sizeof(T)); }
 
     // Value-initialising construction writes nothing; every other construction is the usual one.
     template <class U>

@@ -23,6 +23,15 @@ constexpr std::size_t FilterChunk = 4096;
 constexpr auto PumpPeriod = std::chrono::milliseconds(20);
 constexpr auto PollPeriod = std::chrono::milliseconds(2);
 constexpr float Huge = std::numeric_limits<float>::max();
+// A reference's triangle is asked for from memory this many references before it is read: the
+// references of a cell are spread over the whole mesh, so its corners are rarely in a cache.
+constexpr std::size_t PrefetchAhead = 8;
+
+// Asks for the cache lines of the triangle's corners.
+inline void Prefetch(const TTraceTriangle& t) {
+    __builtin_prefetch(&t.P1);
+    __builtin_prefetch(&t.P3.c);
+}
 
 TVektor Lo(const TCellBox& b) { return {b.XMin, b.YMin, b.ZMin}; }
 TVektor Hi(const TCellBox& b) { return {b.XMax, b.YMax, b.ZMax}; }
@@ -290,7 +299,6 @@ void TOctree::Build(TRenderHost* host) {
                                            [&](std::size_t i) { boxes[i] = TriangleBox(Mesh_[i]); });
                                TriangleIndex = std::make_unique<TTriangleIndex>(std::move(boxes));
                            });
-            if (!IsCancelled()) BuildContents();
         });
     };
     if (!host || !PumpMessages) {
@@ -419,6 +427,7 @@ void TOctree::BuildCells(const TCellBox& sceneBox) {
             for (int k = 0; k < 8; ++k) grown[k] = parent.Box.Octant(k, c).Grown(octree::Grow);
             const double g = octree::Grow;
             for (std::size_t r = item.Begin; r < item.End; ++r) {
+                if (r + PrefetchAhead < item.End) Prefetch(Mesh_[levelRefs[r + PrefetchAhead]]);
                 const TTraceTriangle& t = Mesh_[levelRefs[r]];
                 const double lo[3] = {std::min({t.P1.a, t.P2.a, t.P3.a}), std::min({t.P1.b, t.P2.b, t.P3.b}),
                                       std::min({t.P1.c, t.P2.c, t.P3.c})};
@@ -536,6 +545,8 @@ void TOctree::BuildCells(const TCellBox& sceneBox) {
         levelRefs = std::move(nextRefs);
     }
     HalfMinSide /= 2;
+    // While the index over the triangles may still be building.
+    if (!IsCancelled()) BuildContents();
 }
 
 void TOctree::BuildContents() {
@@ -546,7 +557,11 @@ void TOctree::BuildContents() {
         if (!cell.IsLeaf || cell.RefCount() == 0) return;
         const TFloatBox region = OutwardBox(cell.Bounds.Grown(Eps));
         TFloatBox content{{Huge, Huge, Huge, Huge}, {-Huge, -Huge, -Huge, -Huge}};
-        for (std::uint32_t t : Refs(cell)) content.Add(Clip(TriangleBox(Mesh_[t]), region));
+        const auto refs = Refs(cell);
+        for (std::size_t r = 0; r < refs.size(); ++r) {
+            if (r + PrefetchAhead < refs.size()) Prefetch(Mesh_[refs[r + PrefetchAhead]]);
+            content.Add(Clip(TriangleBox(Mesh_[refs[r]]), region));
+        }
         std::copy(content.Min, content.Min + 3, cell.ContentMin);
         std::copy(content.Max, content.Max + 3, cell.ContentMax);
     });

@@ -5,6 +5,8 @@
 // The address sanitizer sees the pool as it sees the heap: a deleted node's slot is poisoned
 // until it is used again, and released blocks go back to the heap.
 
+#include "core/base/large_block.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <new>
@@ -74,7 +76,7 @@ public:
     void ReleaseAll() noexcept {
         for (const TBlock& b : Blocks) {
             Unpoison(b.Slots, b.Count);
-            ::operator delete(static_cast<void*>(b.Slots));
+            FreeLarge(b.Slots, b.Count * sizeof(TSlot));
         }
         Blocks.clear();
         Free = Cursor = CursorEnd = nullptr;
@@ -119,7 +121,7 @@ private:
 
     void NewBlock(std::size_t count) {
         Blocks.reserve(Blocks.size() + 1);
-        auto* slots = static_cast<TSlot*>(::operator new(count * sizeof(TSlot)));
+        auto* slots = static_cast<TSlot*>(AllocateLarge(count * sizeof(TSlot)));
         Blocks.push_back({slots, count});
         // What is left of the current block stays usable through the free list.
         for (TSlot* s = Cursor; s != CursorEnd; ++s) Give(s);

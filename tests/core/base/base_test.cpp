@@ -1,10 +1,13 @@
 #include "core/base/chain.h"
 #include "core/base/core_helpers.h"
 #include "core/base/counted_string.h"
+#include "core/base/large_block.h"
 #include "core/base/wait_cursor.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <set>
 #include <vector>
 
@@ -136,6 +139,27 @@ TEST(Chain, PooledNodesDeletedArePoisoned) {
     EXPECT_TRUE(__asan_address_is_poisoned(&b->Id));
 }
 #endif
+
+// A chain of a million-triangle scene's size takes its nodes in blocks of huge pages; each
+// block is whole (written to its last byte) and goes back the way it came.
+TEST(Chain, LargeBlocksAreAlignedAndWhole) {
+    for (std::size_t bytes : {std::size_t{100}, HugePageSize - 1, HugePageSize, 3 * HugePageSize + 5}) {
+        auto* block = static_cast<std::uint8_t*>(AllocateLarge(bytes));
+        if (bytes >= HugePageSize) {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % HugePageSize, 0u);
+        }
+        std::memset(block, 0xA5, bytes);
+        EXPECT_EQ(block[bytes - 1], 0xA5);
+        FreeLarge(block, bytes);
+    }
+    TChain<TPooledNum> chain;
+    const int count = static_cast<int>(2 * HugePageSize / sizeof(TPooledNum));
+    chain.Reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) chain.EmplaceBack(i);
+    EXPECT_EQ(chain.Last()->Id, count - 1);
+    chain.Erase(chain.First());
+    EXPECT_EQ(chain.First()->Id, 1);
+}
 
 // The mesh sort deals alternately onto two reversed halves and takes B's head on ties; the
 // order of equal keys is therefore fixed by that rule and not by the input order.
