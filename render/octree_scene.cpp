@@ -20,19 +20,36 @@ bool TOctree::GatherScene(TCellBox& box) {
     TSzene& scene = *Scene;
     if (scene.Bodies.Empty()) return false;
 
+    // A triangle with a corner beyond the representable range is left out, and a body whose box
+    // such a corner widens gives the box of its other triangles.
+    auto representable = [](const TDreieck& t) {
+        return IsRepresentableTriangle(t.Position(0), t.Position(1), t.Position(2));
+    };
     bool first = true;
-    for (TKoerper& body : scene.Bodies) {
-        TVektor min, max;
-        body.GetBoundingBox(min, max);
+    auto widen = [&](const TVektor& min, const TVektor& max) {
         if (first) {
             box = {min.a, max.a, min.b, max.b, min.c, max.c};
             first = false;
-            continue;
+            return;
         }
         box.XMin = std::min(box.XMin, min.a), box.XMax = std::max(box.XMax, max.a);
         box.YMin = std::min(box.YMin, min.b), box.YMax = std::max(box.YMax, max.b);
         box.ZMin = std::min(box.ZMin, min.c), box.ZMax = std::max(box.ZMax, max.c);
+    };
+    for (TKoerper& body : scene.Bodies) {
+        TVektor min, max;
+        body.GetBoundingBox(min, max);
+        auto* mesh = dynamic_cast<TNetzKoerper*>(&body);
+        if ((min.IsRepresentable() && max.IsRepresentable()) || !mesh) {
+            widen(min, max);
+            continue;
+        }
+        for (const TNetz& net : mesh->Nets)
+            for (const TDreieck& t : net.Triangles())
+                if (representable(t))
+                    for (int k = 0; k < 3; ++k) widen(t.Position(k), t.Position(k));
     }
+    if (first) box = {};
 
     Mesh_ = TTraceMesh();
     std::vector<TNetz*> nets;
@@ -46,7 +63,14 @@ bool TOctree::GatherScene(TCellBox& box) {
         }
     }
     std::vector<std::size_t> offsets(nets.size() + 1, 0);
-    for (std::size_t i = 0; i < nets.size(); ++i) offsets[i + 1] = offsets[i] + nets[i]->Triangles().Size();
+    RunParallel(Threads, [&] {
+        ParallelFor(0, nets.size(), [&](std::size_t i) {
+            std::size_t n = 0;
+            for (const TDreieck& t : nets[i]->Triangles()) n += representable(t) ? 1 : 0;
+            offsets[i + 1] = n;
+        });
+    });
+    for (std::size_t i = 0; i < nets.size(); ++i) offsets[i + 1] += offsets[i];
     Mesh_.Reserve(offsets.back());
 
     // Each net's triangles sorted by their smallest x with that corner first, then gathered in
@@ -61,8 +85,9 @@ bool TOctree::GatherScene(TCellBox& box) {
             net.SortTriangles(TTriangleSortMode::ByX, nullptr, nullptr);
             std::size_t k = offsets[i];
             for (const TDreieck& t : net.Triangles())
-                Mesh_.SetTriangle(k++, static_cast<std::uint32_t>(i), t.Position(0), t.Position(1),
-                                  t.Position(2), t.FaceNormal, &t);
+                if (representable(t))
+                    Mesh_.SetTriangle(k++, static_cast<std::uint32_t>(i), t.Position(0), t.Position(1),
+                                      t.Position(2), t.FaceNormal, &t);
         });
     });
     return true;

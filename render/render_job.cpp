@@ -49,6 +49,22 @@ std::string Format(std::string_view pattern, const std::string& value) {
     return out;
 }
 
+// Whether the camera, with the image plane it has just computed, holds only values the render
+// can represent. Triangles and lights beyond the range are absent from the render (the octree
+// and the tracer leave them out); without a camera there is no picture.
+bool CameraUsable(TKamera& camera, int halfWidth, int halfHeight) {
+    bool ok = camera.HoldsRepresentableGeometry() && camera.ViewPlaneCentre.IsRepresentable() &&
+              camera.StepX.IsRepresentable() && camera.StepY.IsRepresentable() &&
+              IsRepresentable(camera.PixelScaleX) && IsRepresentable(camera.PixelScaleY);
+    const TVektor centre = camera.GetPosition() + camera.ViewPlaneCentre;
+    for (double sx : {-1.0, 1.0})
+        for (double sy : {-1.0, 1.0})
+            ok = ok && (centre + camera.StepX * (sx * halfWidth * camera.PixelScaleX) +
+                        camera.StepY * (sy * halfHeight * camera.PixelScaleY))
+                           .IsRepresentable();
+    return ok;
+}
+
 template <class F>
 void ForEachNet(TSzene& scene, F f) {
     for (TKoerper& body : scene.Bodies)
@@ -171,6 +187,11 @@ bool TRenderJob::Prepare() {
     camera.ImageWidth = Settings.ResolutionX;
     camera.ImageHeight = Settings.ResolutionY;
     camera.UpdateViewPlane();
+    if (!CameraUsable(camera, Settings.ResolutionX / 2, Settings.ResolutionY / 2)) {
+        Fail(render_text::OutOfRange);
+        Cleanup();
+        return false;
+    }
 
     SetStatus(render_text::LoadingBitmaps);
     if (Settings.Texturing || Settings.Bumping)

@@ -33,6 +33,13 @@ struct TTraceTriangle {
     TVektor E2() const { return P3 - P1; }
 };
 
+// Whether a triangle can enter the render: every corner inside the range that scenes may hold
+// (RepresentableLimit). The render treats any other triangle as absent, so that its search
+// structures, kept in single precision, never meet a value they cannot hold.
+inline bool IsRepresentableTriangle(const TVektor& p1, const TVektor& p2, const TVektor& p3) {
+    return p1.IsRepresentable() && p2.IsRepresentable() && p3.IsRepresentable();
+}
+
 // The first coordinate plane in which the edges E1 = P2 - P1 and E2 = P3 - P1 span more than
 // epsilon; the determinant in that plane divides the barycentric coordinates.
 TTrianglePlane ChoosePlane(const TVektor& e1, const TVektor& e2);

@@ -63,6 +63,10 @@ TTracer::TTracer(const TSzene& scene, const TRenderSettings& settings, const TOc
             l.BeamAngle = light->GetBeamAngle();
             l.Direction = light->GetDirection();
         }
+        // A light beyond the representable range is absent, as a triangle there is.
+        if (!l.Position.IsRepresentable() || !l.Color.IsRepresentable() || !IsRepresentable(l.Range) ||
+            !IsRepresentable(l.BeamAngle))
+            continue;
         Lights.push_back(l);
     }
 }

@@ -145,7 +145,8 @@ TTraceAnimWindow::TFramesEnd TTraceAnimWindow::RenderFrames(TAviRecorder& record
         return TFramesEnd::Failed;
     }
     for (int i = first; i <= last; ++i) {
-        OwnScene->SetFrame(i);
+        // A step beyond the representable range is refused; the window has told the user.
+        if (!OwnScene->SetFrame(i)) return TFramesEnd::Failed;
         StopFlag = false;
         bool aborted = false;
         const bool done = RunJob(picture.Path(), i, aborted);

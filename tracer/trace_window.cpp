@@ -3,6 +3,7 @@
 #include "core/base/wait_cursor.h"
 #include "core/dialogs/common_dialogs.h"
 #include "core/scene/szene.h"
+#include "core/scene/user_prompt.h"
 #include "core/settings/render_settings.h"
 #include "designer/shell/window_prompt.h"
 #include "platform/gui/application.h"
@@ -207,6 +208,10 @@ void TTraceWindow::ShowMessage(std::string_view caption, std::string_view text, 
 // ---- frame stepping
 
 void TTraceWindow::ObjectMoving(TKoerper& object) { BroadcastToOthers(TObjectChangingMsg{&object}); }
+
+void TTraceWindow::FrameRefused() {
+    TMeldungDialog(this, Text::Error, std::string(scene_text::OutOfRange), StopIcon).Execute();
+}
 
 void TTraceWindow::FrameChanged() {
     BroadcastToOthers(TMarkingChangedMsg{});

@@ -51,6 +51,7 @@ public:
     // ---- frame stepping of the scene
     void ObjectMoving(TKoerper& object) override;
     void FrameChanged() override;
+    void FrameRefused() override;
 
 protected:
     // The title for the scene path, or the program's name without one; the derived window

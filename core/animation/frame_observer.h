@@ -13,6 +13,9 @@ public:
     virtual void ObjectMoving(TKoerper& object) = 0;
     // The scene now shows another frame.
     virtual void FrameChanged() = 0;
+    // A step to another frame was refused: it would have moved an object beyond the range that
+    // scenes may hold; the scene still shows the frame it showed.
+    virtual void FrameRefused() {}
 };
 
 } // namespace ot

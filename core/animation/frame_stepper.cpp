@@ -146,8 +146,23 @@ bool TFrameStepper::KnowsFrame(std::span<TKoerper* const> objects, int frame) co
     return shown == frame && Fingerprint(objects) == EventPrint;
 }
 
-void TFrameStepper::StepForward(std::span<TKoerper* const> objects, int from, int to,
+bool TFrameStepper::StepForward(std::span<TKoerper* const> objects, int from, int to,
                                 TFrameObserver* observer) {
+    auto step = [&](TKoerper& object) {
+        std::vector<TFrameChange> changes;
+        AddChanges(changes, object, from, to);
+        ApplyAll(changes);
+    };
+    // The step is tried first and taken back, so that the observer hears of the objects one by
+    // one and only of a step that is made.
+    {
+        TGeometrySnapshot before(objects);
+        for (TKoerper* object : objects)
+            if (object->Animation) step(*object);
+        const bool ok = before.Representable();
+        before.Restore();
+        if (!ok) return false;
+    }
     if (!KnowsFrame(objects, from)) {
         // Whatever the objects show now is taken as frame `from`.
         Known = true;
@@ -158,32 +173,37 @@ void TFrameStepper::StepForward(std::span<TKoerper* const> objects, int from, in
     for (TKoerper* object : objects) {
         if (!object->Animation) continue;
         NotifyWithDescendants(observer, *object);
-        std::vector<TFrameChange> changes;
-        AddChanges(changes, *object, from, to);
-        ApplyAll(changes);
+        step(*object);
         NotifyWithDescendants(observer, *object);
     }
     Steps.push_back({from, to});
+    return true;
 }
 
-void TFrameStepper::StepBackward(std::span<TKoerper* const> objects, int from, int to,
+bool TFrameStepper::StepBackward(std::span<TKoerper* const> objects, int from, int to,
                                  TFrameObserver* observer) {
     for (TKoerper* object : objects)
         if (object->Animation) NotifyWithDescendants(observer, *object);
-    if (KnowsFrame(objects, from)) {
-        for (auto it = Steps.rbegin(); it != Steps.rend(); ++it)
-            UndoAll(FrameChanges(objects, it->From, it->To));
-        UndoAll(FrameChanges(objects, 0, Base));
-    } else {
-        UndoAll(FrameChanges(objects, 0, from));
+    const bool knew = KnowsFrame(objects, from);
+    const bool ok = ChangeRepresentably(objects, [&] {
+        if (knew) {
+            for (auto it = Steps.rbegin(); it != Steps.rend(); ++it)
+                UndoAll(FrameChanges(objects, it->From, it->To));
+            UndoAll(FrameChanges(objects, 0, Base));
+        } else {
+            UndoAll(FrameChanges(objects, 0, from));
+        }
+        ApplyAll(FrameChanges(objects, 0, to));
+    });
+    if (ok) {
+        Known = true;
+        Base = to;
+        Steps.clear();
+        EventPrint = Fingerprint(objects);
     }
-    ApplyAll(FrameChanges(objects, 0, to));
-    Known = true;
-    Base = to;
-    Steps.clear();
-    EventPrint = Fingerprint(objects);
     for (TKoerper* object : objects)
         if (object->Animation) NotifyWithDescendants(observer, *object);
+    return ok;
 }
 
 } // namespace ot

@@ -42,9 +42,11 @@ std::vector<TFrameChange> FrameChanges(std::span<TKoerper* const> objects, int f
 
 class TFrameStepper {
 public:
-    // `objects` are the objects that may carry events, in the scene's order.
-    void StepForward(std::span<TKoerper* const> objects, int from, int to, TFrameObserver* observer);
-    void StepBackward(std::span<TKoerper* const> objects, int from, int to, TFrameObserver* observer);
+    // `objects` are the objects that may carry events, in the scene's order. A step that would
+    // leave an object with a value beyond the representable range (RepresentableLimit) changes
+    // nothing and gives false.
+    bool StepForward(std::span<TKoerper* const> objects, int from, int to, TFrameObserver* observer);
+    bool StepBackward(std::span<TKoerper* const> objects, int from, int to, TFrameObserver* observer);
     // The events are gone; the frame the objects show is taken as it is.
     void Forget() { Steps.clear(), Known = false; }
 

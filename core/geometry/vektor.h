@@ -2,6 +2,8 @@
 // TVektor and TVektor2D, the segment and the line, and the free vector functions that the
 // whole system computes with. Angles are radians; rotations follow the right-hand rule.
 
+#include "platform/system/numbers.h"
+
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -44,6 +46,10 @@ struct TVektor {
         return v;
     }
     bool IsFinite() const { return std::isfinite(a) && std::isfinite(b) && std::isfinite(c); }
+    // Every component inside the range that scenes may hold (RepresentableLimit).
+    bool IsRepresentable() const {
+        return ot::IsRepresentable(a) && ot::IsRepresentable(b) && ot::IsRepresentable(c);
+    }
 
     TVektor& operator+=(const TVektor& o) { return a += o.a, b += o.b, c += o.c, *this; }
     TVektor& operator-=(const TVektor& o) { return a -= o.a, b -= o.b, c -= o.c, *this; }

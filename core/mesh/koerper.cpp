@@ -181,4 +181,45 @@ TVektor TKoerper::GetFocusAt(const TRay&, const THitInfo&) const { return {}; }
 bool TKoerper::IsSpecularAt(const TRay&, const THitInfo&) const { return false; }
 TVektor TKoerper::GetSpecularColorAt(const TRay&, const THitInfo&) const { return {}; }
 
+// ---- the representable range
+
+void TKoerper::VisitGeometry(const std::function<void(TVektor&)>& visit) {
+    for (TVektor* v : {&Frame.Origin, &Frame.X, &Frame.Y, &Frame.Z}) visit(*v);
+}
+
+bool TKoerper::HoldsRepresentableGeometry() {
+    bool ok = true;
+    VisitGeometry([&ok](TVektor& v) { ok = ok && v.IsRepresentable(); });
+    return ok;
+}
+
+TGeometrySnapshot::TGeometrySnapshot(std::span<TKoerper* const> objects)
+    : Objects(objects.begin(), objects.end()) {
+    for (TKoerper* object : Objects) object->VisitGeometry([this](TVektor& v) { Saved.push_back(v); });
+}
+
+bool TGeometrySnapshot::Representable() const {
+    return std::all_of(Objects.begin(), Objects.end(),
+                       [](TKoerper* object) { return object->HoldsRepresentableGeometry(); });
+}
+
+void TGeometrySnapshot::Restore() {
+    std::size_t i = 0;
+    for (TKoerper* object : Objects) object->VisitGeometry([&](TVektor& v) { v = Saved[i++]; });
+}
+
+bool ChangeRepresentably(std::span<TKoerper* const> objects, const std::function<void()>& change) {
+    TGeometrySnapshot before(objects);
+    change();
+    if (before.Representable()) return true;
+    before.Restore();
+    return false;
+}
+
+std::vector<TKoerper*> WithDescendants(TKoerper& object) {
+    std::vector<TKoerper*> out{&object};
+    for (TKoerper* d : object.Descendants()) out.push_back(d);
+    return out;
+}
+
 } // namespace ot

@@ -11,6 +11,8 @@
 #include "platform/system/binary_io.h"
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -124,6 +126,13 @@ public:
     // Runs the object's own parameter dialog where it has one; true when accepted.
     virtual bool Edit() { return true; }
 
+    // Every position and axis that the transforms change (the frames, a mesh body's vertices), in
+    // a fixed order; a net counts as changed when the visit changed one of its vertices.
+    virtual void VisitGeometry(const std::function<void(TVektor&)>& visit);
+    // Whether every value VisitGeometry reaches lies inside the representable range
+    // (RepresentableLimit): the one test that the transforms, the frame steps and the render share.
+    bool HoldsRepresentableGeometry();
+
     // Descendant n: 0 is the object itself, then its children, then the descendants of its
     // first child (children first, recursively), then those of the second, ...; null past the end.
     TKoerper* GetDescendant(int n);
@@ -142,5 +151,26 @@ protected:
     // Reads the kind byte, the name length and the name; false on a short read.
     bool ReadHeader(TBinaryReader& in, std::int16_t& kindByte, std::string& name);
 };
+
+// The geometry of some objects, kept so that a change that leads out of the representable range
+// (RepresentableLimit) can be taken back exactly; an object named twice is kept twice alike.
+class TGeometrySnapshot {
+public:
+    explicit TGeometrySnapshot(std::span<TKoerper* const> objects);
+    // Whether every object now holds only representable values.
+    bool Representable() const;
+    // Puts every object back as it was when the snapshot was taken.
+    void Restore();
+
+private:
+    std::vector<TKoerper*> Objects;
+    std::vector<TVektor> Saved;
+};
+
+// Runs the change on the objects; when afterwards one of them holds a value beyond the
+// representable range, every one is put back as it was and the result is false.
+bool ChangeRepresentably(std::span<TKoerper* const> objects, const std::function<void()>& change);
+// The object with its descendants: the objects a change with children reaches.
+std::vector<TKoerper*> WithDescendants(TKoerper& object);
 
 } // namespace ot

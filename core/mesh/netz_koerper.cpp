@@ -204,6 +204,23 @@ void TNetzKoerper::ScaleSelf(double sx, double sy, double sz) {
     });
 }
 
+void TNetzKoerper::VisitGeometry(const std::function<void(TVektor&)>& visit) {
+    TKoerper::VisitGeometry(visit);
+    // A visit that only looks leaves each net as it is, with its box, normals and sharing index;
+    // a net whose positions it changed is edited as a transform edits it.
+    for (TNetz& net : Nets) {
+        bool changed = false;
+        for (const TPunkt& v : net.Vertices()) {
+            TVektor p = v.Position;
+            visit(p);
+            if (p == v.Position) continue;
+            const_cast<TPunkt&>(v).Position = p; // the net is ours to change; it is marked below
+            changed = true;
+        }
+        if (changed) net.EditVertices(), Changed = true, net.SetChanged();
+    }
+}
+
 // ---- drawing and rendering
 
 void TNetzKoerper::Draw(TCanvas& canvas, const TViewProjection& view, TDisplayMode mode) const {

@@ -86,6 +86,8 @@ public:
     void RotateSelfInPlace(double ax, double ay, double az) override;
     // About the centre of the bounding box; the frame stays.
     void ScaleSelf(double sx, double sy, double sz) override;
+    // The frame, then every vertex of every net in order.
+    void VisitGeometry(const std::function<void(TVektor&)>& visit) override;
 
     void Draw(TCanvas& canvas, const TViewProjection& view, TDisplayMode mode) const override;
     void PrepareForRendering() override;

@@ -111,6 +111,11 @@ void TKamera::RotateSelfInPlace(double ax, double ay, double az) {
     ViewFrame.RotateAbout({ax, ay, az}, Frame.Origin);
 }
 
+void TKamera::VisitGeometry(const std::function<void(TVektor&)>& visit) {
+    TKoerper::VisitGeometry(visit);
+    for (TVektor* v : {&ViewFrame.Origin, &ViewFrame.X, &ViewFrame.Y, &ViewFrame.Z}) visit(*v);
+}
+
 void TKamera::TurnView(double ax, double ay, double az) {
     const TVektor angles(ax, ay, az);
     const TVektor o = Frame.Origin;

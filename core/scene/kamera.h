@@ -39,6 +39,7 @@ public:
     void RotateSelfInPlace(double ax, double ay, double az) override;
     // Turns the view about the camera's own axes (radians); the position stays.
     virtual void TurnView(double ax, double ay, double az);
+    void VisitGeometry(const std::function<void(TVektor&)>& visit) override;
 
     // Copies the whole state of another camera (name, kinds, both frames and the settings).
     void Assign(const TKamera& other);

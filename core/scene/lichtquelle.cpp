@@ -88,6 +88,11 @@ void TLichtquelle::RotateSelfInPlace(double ax, double ay, double az) {
     LightFrame.RotateAbout({ax, ay, az}, Frame.Origin);
 }
 
+void TLichtquelle::VisitGeometry(const std::function<void(TVektor&)>& visit) {
+    TKoerper::VisitGeometry(visit);
+    for (TVektor* v : {&LightFrame.Origin, &LightFrame.X, &LightFrame.Y, &LightFrame.Z}) visit(*v);
+}
+
 void TLichtquelle::SetPosition(double x, double y, double z) {
     TVektor d = TVektor(x, y, z) - LightFrame.Origin;
     Translate(d.a, d.b, d.c, PositionMovesChildren());

@@ -31,6 +31,7 @@ public:
     void RotateSelfAbout(double ax, double ay, double az, const TVektor& pivot) override;
     // Turns the light about its body frame's origin, which need not be its position.
     void RotateSelfInPlace(double ax, double ay, double az) override;
+    void VisitGeometry(const std::function<void(TVektor&)>& visit) override;
 
     TVektor GetColorAt(const TRay&, const THitInfo&) const override { return Color; }
     TVektor GetLightPosition() const override { return LightFrame.Origin; }

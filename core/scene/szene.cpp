@@ -197,26 +197,29 @@ void TSzene::SetPainterSort(std::int16_t mode, const TVektor* eye, const TVektor
     if (direction) ViewDirection = *direction;
 }
 
-void TSzene::SetFrame(int t) {
-    if (t < 0 || t >= FrameCount || t == CurrentFrame) return;
-    if (t < CurrentFrame)
-        StepBackward(t);
-    else
-        StepForward(t);
+bool TSzene::SetFrame(int t) {
+    if (t < 0 || t >= FrameCount || t == CurrentFrame) return true;
+    return t < CurrentFrame ? StepBackward(t) : StepForward(t);
 }
 
-void TSzene::StepForward(int t) {
+bool TSzene::StepForward(int t) {
     auto objects = Objects();
-    Stepper.StepForward(objects, CurrentFrame, t, ScriptWindow);
-    CurrentFrame = static_cast<std::int16_t>(t);
-    if (ScriptWindow) ScriptWindow->FrameChanged();
+    return Stepped(Stepper.StepForward(objects, CurrentFrame, t, ScriptWindow), t);
 }
 
-void TSzene::StepBackward(int t) {
+bool TSzene::StepBackward(int t) {
     auto objects = Objects();
-    Stepper.StepBackward(objects, CurrentFrame, t, ScriptWindow);
+    return Stepped(Stepper.StepBackward(objects, CurrentFrame, t, ScriptWindow), t);
+}
+
+bool TSzene::Stepped(bool ok, int t) {
+    if (!ok) {
+        if (ScriptWindow) ScriptWindow->FrameRefused();
+        return false;
+    }
     CurrentFrame = static_cast<std::int16_t>(t);
     if (ScriptWindow) ScriptWindow->FrameChanged();
+    return true;
 }
 
 void TSzene::ClearAnimation() {

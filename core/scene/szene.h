@@ -95,10 +95,12 @@ public:
     bool IsScriptLoaded() const { return ScriptLoaded; }
     void SetPainterSort(std::int16_t mode, const TVektor* eye, const TVektor* direction);
 
-    // Moves the animated objects to frame t, 0 <= t < FrameCount; other frames do nothing.
-    void SetFrame(int t);
-    void StepForward(int t);
-    void StepBackward(int t);
+    // Moves the animated objects to frame t, 0 <= t < FrameCount; other frames do nothing. A
+    // step that would move an object beyond the representable range (RepresentableLimit) is
+    // refused: nothing changes, the script window is told (FrameRefused) and the result is false.
+    bool SetFrame(int t);
+    bool StepForward(int t);
+    bool StepBackward(int t);
     // Deletes the events of every object; the objects stay as they are.
     void ClearAnimation();
     // Reads an animation script into the objects it names; false when it cannot be read.
@@ -130,6 +132,8 @@ private:
     bool ReadCurrent(TBinaryReader& in);
     bool LoadOldFormat(TBinaryReader& in);
     void DeleteAnimation(TKoerper& object);
+    // Ends a step to frame t: taken when ok, else refused.
+    bool Stepped(bool ok, int t);
 
     // Set for a designer scene: where the refraction index is written back.
     std::string ApplicationName;

@@ -29,7 +29,9 @@ inline constexpr std::string_view NamePrompt =
 inline constexpr std::string_view EmptyEntry = "Leere Eingabe!";                 // 1486
 inline constexpr std::string_view NameExists = "Bezeichnung existiert bereits!"; // 1488
 inline constexpr std::string_view UnstorableName =
-    "Die Bezeichnung enthält Zeichen, die sich nicht speichern lassen!";                              // 1581
+    "Die Bezeichnung enthält Zeichen, die sich nicht speichern lassen!"; // 1581
+// A step or change would move an object beyond the range scenes may hold (no number of its own).
+inline constexpr std::string_view OutOfRange = "Werte außerhalb des darstellbaren Bereichs!";
 inline constexpr std::string_view DefaultBodyName = "Körper";                                         // 1465
 inline constexpr std::string_view ResolutionRange = "Auflösung muß zwischen 2x2 und 800x600 liegen!"; // 1555
 inline constexpr std::string_view BitmapNotLoaded = "Bitmap \"%s\" kann nicht geladen werden!";       // 1492

@@ -3,6 +3,7 @@
 #include "core/mesh/netz.h"
 #include "core/mesh/vertex_index.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <utility>
@@ -163,6 +164,12 @@ std::size_t TDxfMesh::AppendMapped(const TDxfMesh& other, const TDxfTransform& m
 }
 
 void TDxfMesh::MoveInto(TNetz& net) {
+    // A triangle that a block's scale or an extrusion carried beyond the representable range is
+    // left out, as an entity with such a number is.
+    std::erase_if(TriangleList, [this](const TTriangle& t) {
+        return !std::all_of(t.begin(), t.end(),
+                            [this](std::uint32_t n) { return PointList[n].IsRepresentable(); });
+    });
     // Points at the very same place become one vertex: the consistency check would merge them
     // anyway, and a drawing of separate faces has each corner once per face around it.
     std::vector<std::uint32_t> vertexOf(PointList.size(), Unused);

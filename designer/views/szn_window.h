@@ -166,6 +166,8 @@ private:
     TSpan HookSpan() const;
     // A recording the script window refused: the marking goes, once the hook has returned.
     void RecordingRefused();
+    // A change would have left a value beyond the representable range; it was not made.
+    void ReportOutOfRange();
     void SetModified();
     // Reads the dialog's numbers; tells the user and returns none when there are too few.
     std::optional<std::vector<double>> AskNumbers(int titleId, int promptId, std::string_view preset,

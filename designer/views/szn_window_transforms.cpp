@@ -6,11 +6,13 @@
 #include "core/dialogs/common_dialogs.h"
 #include "core/mesh/koerper.h"
 #include "core/scene/szene.h"
+#include "core/scene/user_prompt.h"
 #include "designer/views/szn_window.h"
 #include "resources/views/views_resources.h"
 
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace ot {
@@ -44,7 +46,27 @@ TVektor ViewRotation(TView view, double angle) {
     return {0, 0, angle};
 }
 
+// A change of a body (with its descendants, which a change with children reaches) that would
+// leave a value beyond the representable range is not made. Outside animation mode the change
+// is made and taken back if it went too far; in animation mode it is only tried, and made after
+// its event was recorded.
+bool Representably(TKoerper& body, const std::function<void()>& change) {
+    return ChangeRepresentably(WithDescendants(body), change);
+}
+bool WouldStayRepresentable(TKoerper& body, const std::function<void()>& change) {
+    const auto objects = WithDescendants(body);
+    TGeometrySnapshot before(objects);
+    change();
+    const bool ok = before.Representable();
+    before.Restore();
+    return ok;
+}
+
 } // namespace
+
+void TSZNWindow::ReportOutOfRange() {
+    TMeldungDialog(this, ViewText::Error, std::string(scene_text::OutOfRange), StopIcon).Execute();
+}
 
 std::optional<std::vector<double>> ScanNumbers(std::string_view text, std::size_t count) {
     std::vector<double> numbers;
@@ -58,7 +80,7 @@ std::optional<std::vector<double>> ScanNumbers(std::string_view text, std::size_
         }
         double value = 0;
         const auto [next, ec] = std::from_chars(p, end, value);
-        if (ec != std::errc{} || !std::isfinite(value)) return std::nullopt;
+        if (ec != std::errc{} || !IsRepresentable(value)) return std::nullopt;
         numbers.push_back(value);
         p = next;
     }
@@ -115,18 +137,24 @@ void TSZNWindow::CmMove() {
     if (!numbers) return;
     const TVektor d{(*numbers)[0], (*numbers)[1], (*numbers)[2]};
     const bool animation = InAnimationMode();
+    bool refused = false;
     for (TKoerper* body : std::vector<TKoerper*>(Marking.Iterate())) {
         TWaitCursor wait;
         BeforeChange(*body, TSpan::BodyOnly);
-        if (!animation) body->TranslateSelf(d.a, d.b, d.c);
         // As the event replays: the body with its descendants.
+        auto replay = [&] { body->Translate(d.a, d.b, d.c, true); };
+        if (!animation)
+            refused |= !Representably(*body, [&] { body->TranslateSelf(d.a, d.b, d.c); });
+        else if (!WouldStayRepresentable(*body, replay))
+            refused = true;
         else if (Workspace()->RecordTranslation(*body, d))
-            body->Translate(d.a, d.b, d.c, true);
+            replay();
         AfterChange(*body, TChange::Other);
     }
     RefreshDepth();
     Marking.Update();
     SetModified();
+    if (refused) ReportOutOfRange();
 }
 
 void TSZNWindow::CmRotate() {
@@ -139,18 +167,24 @@ void TSZNWindow::CmRotate() {
     // The left view turns as the frame does there, so that a turn and its event agree.
     const TVektor r = ViewRotation(View(), (*numbers)[0] * DegreesToRadians);
     const bool animation = InAnimationMode();
+    bool refused = false;
     for (TKoerper* body : std::vector<TKoerper*>(Marking.Iterate())) {
         TWaitCursor wait;
         BeforeChange(*body, TSpan::BodyOnly);
-        if (!animation) body->RotateSelfAbout(r.a, r.b, r.c, pivot);
         // As the event replays: about the body's own origin, with its descendants.
+        auto replay = [&] { body->RotateInPlace(r.a, r.b, r.c, true); };
+        if (!animation)
+            refused |= !Representably(*body, [&] { body->RotateSelfAbout(r.a, r.b, r.c, pivot); });
+        else if (!WouldStayRepresentable(*body, replay))
+            refused = true;
         else if (Workspace()->RecordRotation(*body, r.a, r.b, r.c))
-            body->RotateInPlace(r.a, r.b, r.c, true);
+            replay();
         AfterChange(*body, TChange::Other);
     }
     RefreshDepth();
     Marking.Update();
     SetModified();
+    if (refused) ReportOutOfRange();
 }
 
 void TSZNWindow::CmScale() {
@@ -166,24 +200,31 @@ void TSZNWindow::CmScale() {
     const TVektor c = (lo + hi) / 2.0;
     const bool animation = InAnimationMode();
     const bool children = PivotMode();
+    bool refused = false;
     for (TKoerper* body : std::vector<TKoerper*>(Marking.Iterate())) {
         TWaitCursor wait;
         const TVektor b = BoxCentre(*body);
         BeforeChange(*body, HookSpan());
+        // As the event replays: the body with its descendants, about its own centre.
+        auto replay = [&] { body->Scale(s.a, s.b, s.c, true); };
         if (!animation) {
             // Every body scales about its own centre; the offset keeps the group's centre.
             const TVektor d{(1 - s.a) * (c.a - b.a), (1 - s.b) * (c.b - b.b), (1 - s.c) * (c.c - b.c)};
-            body->Scale(s.a, s.b, s.c, children);
-            if (d.Length() > FactorFloor) body->Translate(d.a, d.b, d.c, children);
+            refused |= !Representably(*body, [&] {
+                body->Scale(s.a, s.b, s.c, children);
+                if (d.Length() > FactorFloor) body->Translate(d.a, d.b, d.c, children);
+            });
+        } else if (!WouldStayRepresentable(*body, replay)) {
+            refused = true;
         } else if (Workspace()->RecordScaling(*body, s.a, s.b, s.c)) {
-            // As the event replays: the body with its descendants, about its own centre.
-            body->Scale(s.a, s.b, s.c, true);
+            replay();
         }
         AfterChange(*body, TChange::OwnTransform);
     }
     RefreshDepth();
     Marking.Update();
     SetModified();
+    if (refused) ReportOutOfRange();
 }
 
 // ---- the frame's hooks
@@ -191,18 +232,23 @@ void TSZNWindow::CmScale() {
 void TSZNWindow::Translate(const TVektor2D& offset, const TKoordSystem&) {
     const TVektor d = ViewVectorToWorld(offset);
     const bool animation = InAnimationMode();
+    bool refused = false;
     for (TKoerper* body : std::vector<TKoerper*>(Marking.Iterate())) {
         TWaitCursor wait;
         BeforeChange(*body, HookSpan());
+        auto replay = [&] { body->Translate(d.a, d.b, d.c, true); };
         if (!animation)
-            body->Translate(d.a, d.b, d.c, PivotMode());
+            refused |= !Representably(*body, [&] { body->Translate(d.a, d.b, d.c, PivotMode()); });
+        else if (!WouldStayRepresentable(*body, replay))
+            refused = true;
         else if (Workspace()->RecordTranslation(*body, d))
-            body->Translate(d.a, d.b, d.c, true);
+            replay();
         else
             RecordingRefused();
         AfterChange(*body, TChange::OwnTransform);
     }
     SetModified();
+    if (refused) ReportOutOfRange();
 }
 
 void TSZNWindow::Scale(double fu, double fv, double fdepth, bool aboutCentre, const TVektor& anchor,
@@ -212,6 +258,7 @@ void TSZNWindow::Scale(double fu, double fv, double fdepth, bool aboutCentre, co
     const TVektor c = (lo + hi) / 2.0;
     const bool animation = InAnimationMode();
     const bool children = animation || PivotMode();
+    bool refused = false;
     for (TKoerper* body : std::vector<TKoerper*>(Marking.Iterate())) {
         TWaitCursor wait;
         const TVektor b = BoxCentre(*body);
@@ -221,33 +268,45 @@ void TSZNWindow::Scale(double fu, double fv, double fdepth, bool aboutCentre, co
             aboutCentre ? TVektor{(1 - s.a) * (c.a - b.a), (1 - s.b) * (c.b - b.b), (1 - s.c) * (c.c - b.c)}
                         : TVektor{(s.a - 1) * (b.a - anchor.a), (s.b - 1) * (b.b - anchor.b),
                                   (s.c - 1) * (b.c - anchor.c)};
-        if (!animation || Workspace()->RecordScaling(*body, s.a, s.b, s.c)) {
+        auto change = [&] {
             body->Scale(s.a, s.b, s.c, children);
             if (d.Length() > FactorFloor) body->Translate(d.a, d.b, d.c, children);
-        } else {
+        };
+        if (!animation)
+            refused |= !Representably(*body, change);
+        else if (!WouldStayRepresentable(*body, change))
+            refused = true;
+        else if (Workspace()->RecordScaling(*body, s.a, s.b, s.c))
+            change();
+        else
             RecordingRefused();
-        }
         AfterChange(*body, TChange::OwnTransform);
     }
     SetModified();
+    if (refused) ReportOutOfRange();
 }
 
 void TSZNWindow::Rotate(double angle, const TVektor& pivotPoint, const TKoordSystem&) {
     const TVektor r = ViewRotation(View(), angle);
     const bool animation = InAnimationMode();
+    bool refused = false;
     for (TKoerper* body : std::vector<TKoerper*>(Marking.Iterate())) {
         TWaitCursor wait;
         BeforeChange(*body, HookSpan());
+        auto replay = [&] { body->Rotate(r.a, r.b, r.c, pivotPoint, true); };
         if (!animation)
-            body->Rotate(r.a, r.b, r.c, pivotPoint, PivotMode());
+            refused |= !Representably(*body, [&] { body->Rotate(r.a, r.b, r.c, pivotPoint, PivotMode()); });
+        else if (!WouldStayRepresentable(*body, replay))
+            refused = true;
         else if (Workspace()->RecordRotation(*body, r.a, r.b, r.c))
-            body->Rotate(r.a, r.b, r.c, pivotPoint, true);
+            replay();
         else
             RecordingRefused();
         AfterChange(*body, TChange::OwnTransform);
     }
     Marking.Refresh();
     SetModified();
+    if (refused) ReportOutOfRange();
 }
 
 void TSZNWindow::SetPivot(const TKoordSystem& pivot) {

@@ -1,5 +1,6 @@
 #include "platform/system/binary_io.h"
 
+#include "platform/system/numbers.h"
 #include "platform/system/text_codec.h"
 
 #include <bit>
@@ -34,8 +35,15 @@ TBinaryReader& TBinaryReader::operator>>(std::uint16_t& v) { return Take(&v, 2),
 TBinaryReader& TBinaryReader::operator>>(std::int16_t& v) { return Take(&v, 2), *this; }
 TBinaryReader& TBinaryReader::operator>>(std::uint32_t& v) { return Take(&v, 4), *this; }
 TBinaryReader& TBinaryReader::operator>>(std::int32_t& v) { return Take(&v, 4), *this; }
-TBinaryReader& TBinaryReader::operator>>(float& v) { return Take(&v, 4), *this; }
-TBinaryReader& TBinaryReader::operator>>(double& v) { return Take(&v, 8), *this; }
+// A number no scene may hold fails the record, as a short one does.
+TBinaryReader& TBinaryReader::operator>>(float& v) {
+    if (Take(&v, 4) && !IsRepresentable(v)) Fail(), v = 0;
+    return *this;
+}
+TBinaryReader& TBinaryReader::operator>>(double& v) {
+    if (Take(&v, 8) && !IsRepresentable(v)) Fail(), v = 0;
+    return *this;
+}
 
 TBinaryReader& TBinaryReader::operator>>(Flag16& v) {
     std::int16_t raw = 0;
@@ -78,8 +86,16 @@ TBinaryWriter& TBinaryWriter::operator<<(std::uint16_t v) { return Put(&v, 2), *
 TBinaryWriter& TBinaryWriter::operator<<(std::int16_t v) { return Put(&v, 2), *this; }
 TBinaryWriter& TBinaryWriter::operator<<(std::uint32_t v) { return Put(&v, 4), *this; }
 TBinaryWriter& TBinaryWriter::operator<<(std::int32_t v) { return Put(&v, 4), *this; }
-TBinaryWriter& TBinaryWriter::operator<<(float v) { return Put(&v, 4), *this; }
-TBinaryWriter& TBinaryWriter::operator<<(double v) { return Put(&v, 8), *this; }
+// A number that no reader would take back makes the record unwritable, so that no save
+// leaves a file that cannot be opened again.
+TBinaryWriter& TBinaryWriter::operator<<(float v) {
+    if (!IsRepresentable(v)) Fail();
+    return Put(&v, 4), *this;
+}
+TBinaryWriter& TBinaryWriter::operator<<(double v) {
+    if (!IsRepresentable(v)) Fail();
+    return Put(&v, 8), *this;
+}
 TBinaryWriter& TBinaryWriter::operator<<(Flag16 v) {
     return *this << static_cast<std::int16_t>(v.Value ? 1 : 0);
 }

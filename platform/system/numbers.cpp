@@ -27,7 +27,7 @@ std::optional<double> ParseDouble(std::string_view text) {
     if (text.empty()) return std::nullopt;
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    if (ec != std::errc{} || end != text.data() + text.size() || !IsRepresentable(value)) return std::nullopt;
     return value;
 }
 
@@ -56,7 +56,7 @@ std::optional<double> ParseLeadingFloat(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     float value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || !std::isfinite(value)) return std::nullopt;
+    if (ec != std::errc{} || !IsRepresentable(value)) return std::nullopt;
     return static_cast<double>(value);
 }
 

@@ -1,6 +1,7 @@
 // Lumidrac as a user meets it: opening the sample scene, previewing it, rendering pictures and
 // an animation, stopping a render, options kept across starts, damaged files.
 
+#include "core/animation/anim_event_list.h"
 #include "core/dialogs/platform_hosts.h"
 #include "core/image/bmp_file.h"
 #include "core/scene/szene.h"
@@ -26,8 +27,10 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -346,6 +349,86 @@ TEST_F(LumidracJourney, AFailedFrameOrVideoEndsTheAnimationWithoutCompletion) {
     render();
     fs::remove_all(Scenes / "stillleben.avi");
     EXPECT_EQ(FileNames(Scenes), scene);
+}
+
+TEST_F(LumidracJourney, AFrameBeyondTheRepresentableRangeEndsTheAnimationAndLeavesNoTemporaryFile) {
+    // Each script applies its event over frames 0 to 1 and again over 1 to 2; the value of each
+    // is one a script may hold, the second step would carry the bodies beyond what the render
+    // and the views can hold. A script that holds a value beyond the range does not load.
+    struct TCase {
+        const char* Name;
+        TAnimEventKind Kind;
+        bool EveryBody;
+        double Value;
+    } const cases[] = {
+        {"weg.scr", TAnimEventKind::Translation, false, 6e6},
+        {"gross.scr", TAnimEventKind::Scaling, true, 1e3},
+        {"weit.scr", TAnimEventKind::Translation, false, 1e308},
+        {"riesig.scr", TAnimEventKind::Scaling, true, 1e200},
+    };
+    const double mark = 4321.5625; // stands for the value in the file until it is written
+    for (const TCase& c : cases) {
+        auto scene = TSzene::Load(Scenes / "stillleben.szn");
+        ASSERT_TRUE(scene);
+        for (TKoerper& body : scene->Bodies) {
+            body.Animation = new TAnimEventList;
+            for (int start : {0, 1}) {
+                auto e = MakeAnimEvent(c.Kind);
+                e->SetFrames(static_cast<std::int16_t>(start), static_cast<std::int16_t>(start + 1));
+                e->Value =
+                    c.Kind == TAnimEventKind::Translation ? TVektor{mark, 0, 0} : TVektor{mark, mark, mark};
+                body.Animation->Append(std::move(e));
+            }
+            if (!c.EveryBody) break;
+        }
+        scene->FrameCount = 4;
+        auto bytes = scene->ScriptBytes();
+        scene->ClearAnimation();
+        std::uint8_t from[8], to[8];
+        std::memcpy(from, &mark, 8);
+        std::memcpy(to, &c.Value, 8);
+        for (auto at = bytes.begin(); (at = std::search(at, bytes.end(), from, from + 8)) != bytes.end();)
+            at = std::copy(to, to + 8, at);
+        std::ofstream(Scenes / c.Name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+
+    auto& w = Start();
+    Open(w, Scenes / "stillleben.szn");
+    std::set<fs::path> before;
+    for (const auto& entry : fs::directory_iterator(Scenes)) before.insert(entry.path().filename());
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (!IsRepresentable(c.Value)) {
+            J.ExpectMessage("Fehler", "Fehler bei Dateizugriff!");
+            EXPECT_FALSE(w.LoadScript(Scenes / c.Name));
+            EXPECT_TRUE(J.AllExpectationsMet());
+            EXPECT_FALSE(J.MenuItemEnabled(w, {"Rendering", "Start", "Rendere Animation"}));
+            continue;
+        }
+        ASSERT_TRUE(w.LoadScript(Scenes / c.Name));
+        J.Expect("Animation", [&](TDialogDriver& d) {
+            d.Fill(131, "40");
+            d.Fill(132, "30");
+            J.ExpectMessage("Fehler", "Werte außerhalb des darstellbaren Bereichs!");
+            d.Click(1);
+        });
+        J.Menu(w, {"Rendering", "Start", "Rendere Animation"});
+        EXPECT_TRUE(J.AllExpectationsMet());
+        EXPECT_EQ(w.LoadedScene()->CurrentFrame, 0);
+        // The frames rendered before it are the video; nothing else is left beside the scene.
+        for (const auto& entry : fs::directory_iterator(Scenes)) {
+            const auto name = entry.path().filename();
+            EXPECT_TRUE(before.contains(name) || name == "stillleben.avi" || name == "stillleben.bmp")
+                << name;
+        }
+        if (test::FfmpegAvailable()) {
+            auto video = test::DecodeRgb24(Scenes / "stillleben.avi");
+            ASSERT_TRUE(video);
+            EXPECT_EQ(video->size(), 2u * 40 * 30 * 3);
+        }
+        fs::remove(Scenes / "stillleben.avi");
+    }
 }
 
 TEST_F(LumidracJourney, StopEndsARenderAndClosingWaits) {

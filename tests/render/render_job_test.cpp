@@ -1,6 +1,7 @@
 #include "render/render_job.h"
 
 #include "core/image/bmp_file.h"
+#include "core/scene/lichtquelle.h"
 #include "platform/system/file_io.h"
 #include "render/render_host.h"
 #include "render/render_texts.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 namespace ot {
 namespace {
@@ -264,6 +266,54 @@ TEST(RenderJob, PixelsAreClampedAndASceneWithoutBodiesShowsItsBackground) {
         TRgb expected = colour ? TRgb{255, 0, 127} : TRgb{119, 119, 119}; // grey (1.2 - 0.3 + 0.5) / 3
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x) EXPECT_EQ(image->GetPixel24(x, y), expected);
+    }
+}
+
+TEST(RenderJob, TrianglesAndLightsBeyondTheRangeAreAbsentAndACameraThereFailsTheJob) {
+    TTestDir dir;
+    fs::path out = dir.Path / "bild.bmp";
+    auto settings = test::SmallSettings(16, 12);
+    auto render = [&](TSceneBuilder& b) {
+        TRecordingHost host;
+        TRenderJob job(&host, *b.Scene, *settings, false, false, out, dir.Path);
+        EXPECT_TRUE(job.Prepare());
+        EXPECT_TRUE(job.Render().Done);
+        EXPECT_TRUE(host.Messages.empty());
+        return ReadFileBytes(out).value_or(std::vector<std::uint8_t>{});
+    };
+    TSceneBuilder plain = BoxScene();
+    const auto reference = render(plain);
+    // A body whose vertices went beyond the range (a changed byte gives about 1e308, a step
+    // twice 1e308 gives infinity) is left out; the rest of the scene renders as before.
+    for (double far : {1e308, std::numeric_limits<double>::infinity(), 2e7, -1.7e308}) {
+        TSceneBuilder b = BoxScene();
+        // Enough triangles for the search structure to bin them by their centres.
+        TNetzKoerper& stray = b.AddSphere({0, 0, 0}, 1, 12, test::Matte({0, 1, 0}));
+        for (TNetz& net : stray.Nets)
+            for (TPunkt& v : net.EditVertices()) v.Position.a += far;
+        stray.SetAllChanged();
+        EXPECT_EQ(render(b), reference) << far;
+    }
+    // So is a second light beyond the range: the picture is that of the scene without it.
+    for (int which = 0; which < 3; ++which) {
+        TSceneBuilder b = BoxScene();
+        TLichtquelle& light = b.AddLight({-3, 4, 8}, {0, 0, 1});
+        if (which == 0) light.TranslateSelf(0, 3e7, 0);
+        if (which == 1) light.TranslateSelf(1e308, 0, 0);
+        if (which == 2) light.SetColor(1e300, 1, 1);
+        EXPECT_EQ(render(b), reference) << which;
+    }
+    // A camera beyond the range gives the job's error and no picture.
+    for (double far : {1e308, 3e7}) {
+        TSceneBuilder b = BoxScene();
+        b.Scene->Camera.TranslateSelf(far, 0, 0);
+        TRecordingHost host;
+        fs::path other = dir.Path / "anders.bmp";
+        TRenderJob job(&host, *b.Scene, *settings, false, false, other, dir.Path);
+        EXPECT_FALSE(job.Prepare()) << far;
+        EXPECT_EQ(host.Messages, std::vector<std::string>{"Werte außerhalb des darstellbaren Bereichs!"})
+            << far;
+        EXPECT_FALSE(fs::exists(other));
     }
 }
 

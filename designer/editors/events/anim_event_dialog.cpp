@@ -21,14 +21,14 @@ namespace EventText = scenova::EventText;
 constexpr double DegreesToRadians = 3.141592653589793 / 180.0;
 
 // The leading number of a text as "%lf" takes it: blanks, a sign, digits with a decimal point
-// and an exponent, whatever follows ignored. Null when nothing converts or the value is not a
-// finite double.
+// and an exponent, whatever follows ignored. Null when nothing converts or the value is not
+// representable.
 std::optional<double> ParseLeadingDouble(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || !std::isfinite(value)) return std::nullopt;
+    if (ec != std::errc{} || !IsRepresentable(value)) return std::nullopt;
     return value;
 }
 

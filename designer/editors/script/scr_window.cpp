@@ -3,6 +3,7 @@
 #include "core/animation/anim_event_list.h"
 #include "core/dialogs/common_dialogs.h"
 #include "core/scene/szene.h"
+#include "core/scene/user_prompt.h"
 #include "designer/editors/script/script_events.h"
 #include "designer/shell/main_window.h"
 #include "platform/gui/string_table.h"
@@ -528,6 +529,10 @@ void TSCRWindow::MouseDoubleClick(const TMouseEvent& e) {
 // ---- frame stepping and the other windows
 
 void TSCRWindow::ObjectMoving(TKoerper& object) { BroadcastToOthers(TObjectChangingMsg{&object}); }
+
+void TSCRWindow::FrameRefused() {
+    TMeldungDialog(this, ScriptText::Error, std::string(scene_text::OutOfRange), StopIcon).Execute();
+}
 
 void TSCRWindow::FrameChanged() {
     // The scene windows' frames no longer fit the moved bodies.

@@ -132,6 +132,7 @@ public:
     // ---- frame stepping
     void ObjectMoving(TKoerper& object) override;
     void FrameChanged() override;
+    void FrameRefused() override;
 
     // ---- state
     TSzene& Scene() const { return SceneRef; }

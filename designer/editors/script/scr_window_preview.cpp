@@ -74,7 +74,8 @@ void TSCRWindow::RunPreview(int first, int last, int width, int height) {
     TAviRecorder recorder(LoadString(ScriptText::AviFile), width, height, PreviewBits, PreviewPlanes);
     bool failed = false;
     for (int i = first; i <= last; ++i) {
-        SceneRef.SetFrame(i);
+        // A step beyond the representable range is refused; the user has been told.
+        if (!SceneRef.SetFrame(i)) break;
         TImage picture(width, height, Colors::White);
         {
             TImagePainter painter(picture);

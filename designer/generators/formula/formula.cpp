@@ -3,6 +3,8 @@
 #include "platform/system/numbers.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <utility>
 
 namespace ot {
@@ -301,8 +303,14 @@ const TFormulaNode* TFormula::BuildTree(std::string_view& postfix) {
     postfix = blank == std::string_view::npos ? std::string_view{} : postfix.substr(0, blank);
 
     if (std::all_of(token.begin(), token.end(), [](char c) { return IsDigit(c) || c == '.'; })) {
-        const auto value = token.empty() ? std::optional<double>(0.0) : ParseDouble(token);
-        return value ? Make<TFormulaConstant>(*value) : nullptr;
+        // A constant is part of a computation, not a value a scene holds: any finite one serves.
+        double value = 0;
+        if (!token.empty()) {
+            const auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+            if (ec != std::errc{} || end != token.data() + token.size() || !std::isfinite(value))
+                return nullptr;
+        }
+        return Make<TFormulaConstant>(value);
     }
     for (int i = 0; i < VariableCount; ++i)
         if (!Names[std::size_t(i)].empty() && token == Names[std::size_t(i)])

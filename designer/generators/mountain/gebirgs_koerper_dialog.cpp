@@ -22,7 +22,7 @@ namespace Text = scenova::MountainText;
 constexpr int Fields[] = {Subdivisions, SeaLevel, SnowLine, Steepness, Distribution, StartNumber};
 
 // The leading number of the text as "%lf" reads it: blanks, then a decimal number, whatever
-// follows ignored. Null when nothing converts or the value is not finite.
+// follows ignored. Null when nothing converts or the value is not representable.
 std::optional<double> LeadingDouble(std::string_view text) {
     std::size_t i = text.find_first_not_of(" \t\r\n");
     if (i == std::string_view::npos) return std::nullopt;
@@ -31,7 +31,7 @@ std::optional<double> LeadingDouble(std::string_view text) {
     double value = 0;
     auto [end, error] =
         std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-    if (error != std::errc() || end == text.data() || !std::isfinite(value)) return std::nullopt;
+    if (error != std::errc() || end == text.data() || !IsRepresentable(value)) return std::nullopt;
     return value;
 }
 

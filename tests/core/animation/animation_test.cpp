@@ -34,6 +34,10 @@ public:
         TVektor c = (lo + hi) * 0.5;
         for (auto& p : Points) p = c + TVektor((p.a - c.a) * sx, (p.b - c.b) * sy, (p.c - c.c) * sz);
     }
+    void VisitGeometry(const std::function<void(TVektor&)>& visit) override {
+        TKoerper::VisitGeometry(visit);
+        for (auto& p : Points) visit(p);
+    }
 
     std::vector<TVektor> Points;
 };
@@ -247,6 +251,45 @@ TEST(FrameStepping, FrameZeroComesBackAfterChangesMadeAtAnotherFrame) {
     stepper.StepBackward(objects, 5, 0, nullptr);
     EXPECT_LT(Distance(Shape(body), Shape(TPointBody(Cube({0, 0, 0}, 1)))), 1e-9);
     body.Animation = nullptr;
+}
+
+TEST(FrameStepping, AStepBeyondTheRepresentableRangeIsRefusedAndChangesNothing) {
+    // Moved by 6e6 twice, or scaled so far that the corners leave the range: such a frame is
+    // refused, the objects stay exactly as they were and the frames before it still step.
+    for (TAnimEventKind kind : {TAnimEventKind::Translation, TAnimEventKind::Scaling}) {
+        TPointBody body(Cube({1, 2, 3}, 1));
+        TPointBody child(Cube({5, 2, 3}, 1));
+        body.Hierarchy.AddChild(&child.Hierarchy);
+        TAnimEventList list;
+        const TVektor value = kind == TAnimEventKind::Translation ? TVektor{6e6, 0, 0} : TVektor{1e4, 1, 1};
+        list.Append(Event(kind, 0, 1, value));
+        list.Append(Event(kind, 1, 2, value));
+        body.Animation = &list;
+        std::vector<TKoerper*> objects{&body, &child};
+        TFrameStepper stepper;
+        const auto shape0 = Shape(body);
+        struct Log : TFrameObserver {
+            int moving = 0;
+            void ObjectMoving(TKoerper&) override { ++moving; }
+            void FrameChanged() override {}
+        } log;
+
+        ASSERT_TRUE(stepper.StepForward(objects, 0, 1, &log));
+        const auto shape1 = Shape(body), child1 = Shape(child);
+        const TVektor origin1 = body.Frame.Origin;
+        log.moving = 0;
+        EXPECT_FALSE(stepper.StepForward(objects, 1, 2, &log));
+        EXPECT_EQ(log.moving, 0) << "the views hear nothing of a refused step";
+        EXPECT_EQ(Shape(body), shape1);
+        EXPECT_EQ(Shape(child), child1);
+        EXPECT_EQ(body.Frame.Origin, origin1);
+        // The stepper still knows the frame the objects show.
+        ASSERT_TRUE(stepper.StepBackward(objects, 1, 0, nullptr));
+        EXPECT_LT(Distance(Shape(body), shape0), 1e-6);
+        EXPECT_FALSE(stepper.StepForward(objects, 0, 2, nullptr));
+        EXPECT_LT(Distance(Shape(body), shape0), 1e-6);
+        body.Animation = nullptr;
+    }
 }
 
 TEST(FrameStepping, TellsTheObserverAboutEveryMovedObject) {

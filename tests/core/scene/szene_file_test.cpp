@@ -1,4 +1,5 @@
 #include "core/animation/anim_event_list.h"
+#include "core/mesh/netz_koerper.h"
 #include "core/scene/kugel.h"
 #include "core/scene/lichtquelle.h"
 #include "core/scene/szene.h"
@@ -311,6 +312,46 @@ TEST(SzeneFile, ADamagedTableInAnyBodyFailsTheLoad) {
         std::memcpy(same.data() + corners + 4, &three, sizeof three);
         EXPECT_TRUE(TSzene::FromBytes(same)) << x;
     }
+}
+
+TEST(SzeneFile, ValuesBeyondTheRepresentableRangeFailTheLoadAndTheSave) {
+    // A vertex, a body's frame, a light's position and the camera's each carry a mark that
+    // occurs once in the file; that double is then changed as a damaged byte or a foreign writer
+    // would change it.
+    auto scene = TSzene::FromBytes(StilllebenBytes());
+    ASSERT_TRUE(scene);
+    auto& body = static_cast<TNetzKoerper&>(*scene->Bodies.First());
+    body.Nets.First()->EditVertices().First()->Position.a = 1234.5625;
+    body.Frame.Origin.b = 2345.5625;
+    scene->Lights.First()->TranslateSelf(3456.5625 - scene->Lights.First()->GetLightPosition().a, 0, 0);
+    scene->Camera.TranslateSelf(0, 0, 4567.5625 - scene->Camera.GetPosition().c);
+    std::vector<std::uint8_t> bytes;
+    ASSERT_EQ(scene->ToBytes(bytes), TSaveResult::Ok);
+    for (double mark : {1234.5625, 2345.5625, 3456.5625, 4567.5625}) {
+        std::uint8_t pattern[8];
+        std::memcpy(pattern, &mark, sizeof mark);
+        const auto at = std::search(bytes.begin(), bytes.end(), pattern, pattern + 8);
+        ASSERT_NE(at, bytes.end()) << mark;
+        const auto offset = static_cast<std::size_t>(at - bytes.begin());
+        // A byte of a double changed to 0x7F or 0xFF gives about 1e308 or no number; 2e7 is
+        // finite and beyond the range; the limit itself loads as it stands.
+        for (std::uint8_t high : {0x7F, 0xFF}) {
+            auto changed = bytes;
+            changed[offset + 7] = high;
+            EXPECT_FALSE(TSzene::FromBytes(changed)) << mark << " " << int(high);
+        }
+        for (double value : {2e7, -2e7, RepresentableLimit}) {
+            auto changed = bytes;
+            std::memcpy(changed.data() + offset, &value, sizeof value);
+            EXPECT_EQ(TSzene::FromBytes(changed) != nullptr, value == RepresentableLimit)
+                << mark << " " << value;
+        }
+    }
+    // A body moved beyond the range in memory is not saved, so no file holds what cannot load.
+    scene->Bodies.First()->TranslateSelf(3e7, 0, 0);
+    auto path = std::filesystem::temp_directory_path() / ("weit-" + std::to_string(::getpid()) + ".szn");
+    EXPECT_EQ(scene->Save(path), TSaveResult::InvalidObject);
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST(SzeneFile, DamagedFilesFailCleanlyOrLoad) {

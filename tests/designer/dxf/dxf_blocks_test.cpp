@@ -115,6 +115,22 @@ TEST(DxfBlocks, AnInsertScalesTurnsAndMovesAboutTheBasePoint) {
     EXPECT_GT(TwiceSignedAreaZ(DrawingTriangles(mirrored)), 0);
 }
 
+TEST(DxfBlocks, AnInsertThatCarriesAFaceBeyondTheRangeLeavesItOut) {
+    // Each scale is a number a scene may hold; the corners they give together are not.
+    const std::string blocks = Block("KLEIN", Face("0", {{2, 0, 0}, {3, 0, 0}, {2, 1, 0}})) +
+                               Block("GROSS", Insert("0", "KLEIN", {{41, "1e6"}}));
+    TRecordingReporter reporter;
+    auto scene = Import(Insert("A", "GROSS", {{41, "1e6"}}) + Insert("B", "GROSS") +
+                            Insert("C", "KLEIN", {{10, "-1e7"}, {41, "4e6"}, {42, "4e6"}}),
+                        blocks, reporter);
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(TriangleCount(*BodyNamed(*scene, "A 1")), 0u);
+    EXPECT_EQ(TriangleCount(*BodyNamed(*scene, "B 1")), 1u);
+    EXPECT_EQ(TriangleCount(*BodyNamed(*scene, "C 1")), 1u);
+    for (const TKoerper& body : scene->Bodies)
+        EXPECT_TRUE(const_cast<TKoerper&>(body).HoldsRepresentableGeometry()) << body.Name;
+}
+
 TEST(DxfBlocks, NestedInsertsComposeTheirPlacements) {
     // INNEN holds the point (1, 0, 0); MITTE turns it by 90 degrees; AUSSEN scales MITTE unevenly
     // and moves it. Scaling after turning stretches y: (1, 0, 0) -> (0, 1, 0) -> (0, 3, 0).

@@ -354,7 +354,8 @@ TEST(DxfEntities, APolylineStandsOnItsElevation) {
 }
 
 TEST(DxfEntities, ValuesThatAreNoFiniteNumberSkipTheirEntity) {
-    for (const char* bad : {"nan", "inf", "-inf", "1e999", "abc", ""}) {
+    // Finite numbers beyond the range that scenes may hold count as none.
+    for (const char* bad : {"nan", "inf", "-inf", "1e999", "abc", "", "1e308", "-2e7"}) {
         SCOPED_TRACE(bad);
         auto t = Read(Face("L", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}) + Pairs({{30, bad}}) +
                       Face("L", {{0, 0, 5}, {1, 0, 5}, {0, 1, 5}}));

@@ -252,6 +252,34 @@ TEST_F(ViewsTest, MoveByDialogNeedsThreeFiniteNumbersAndMovesTheBodyAlone) {
     EXPECT_TRUE(J.AllExpectationsMet());
 }
 
+TEST_F(ViewsTest, AChangeThatWouldLeaveTheRepresentableRangeIsRefused) {
+    TKoerper& body = AddCube("weit", {0, 0, 0});
+    W->Marks().Add(body);
+    Answer(J, "Verschieben", "6e6 0 0");
+    Command(*W, Cmd::Move);
+    EXPECT_TRUE(Near(body.GetCenter(), {6e6, 0, 0}));
+    // Twice is beyond the range: the body stays where the first move put it.
+    for (const char* text : {"6e6 0 0", "0 -2e7 0"}) {
+        Answer(J, "Verschieben", text);
+        J.ExpectMessage("Fehler", text[0] == '6' ? "Werte außerhalb des darstellbaren Bereichs!"
+                                                 : "Fehlerhafte Eingabe!");
+        Command(*W, Cmd::Move);
+        EXPECT_TRUE(Near(body.GetCenter(), {6e6, 0, 0})) << text;
+    }
+    Answer(J, "Skalieren", "1e6 1e6 1e6");
+    J.ExpectMessage("Fehler", "Werte außerhalb des darstellbaren Bereichs!");
+    Command(*W, Cmd::Scale);
+    EXPECT_TRUE(Near(body.GetCenter(), {6e6, 0, 0}));
+    TVektor lo, hi;
+    body.GetBoundingBox(lo, hi);
+    EXPECT_TRUE(Near(hi - lo, {10, 10, 10}));
+    // The frame's hook as well.
+    J.ExpectMessage("Fehler", "Werte außerhalb des darstellbaren Bereichs!");
+    W->Translate({5e6, 0}, TRechtsKoordSystem{});
+    EXPECT_TRUE(Near(body.GetCenter(), {6e6, 0, 0}));
+    EXPECT_TRUE(J.AllExpectationsMet());
+}
+
 TEST_F(ViewsTest, ScaleByDialogKeepsTheGroupsCentreAndRefusesFactorsNotAboveZero) {
     TKoerper& a = AddCube("a", {-20, 0, 0});
     TKoerper& b = AddCube("b", {20, 10, 0});

@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,6 +64,58 @@ TEST(BinaryIo, RoundTripAndStickyFailure) {
     EXPECT_FALSE(in.Ok());
     in.Seek(0);
     EXPECT_EQ(in.Read<std::uint8_t>(), 0); // stays failed
+}
+
+TEST(BinaryIo, NumbersBeyondTheRepresentableRangeFailTheRecord) {
+    // Ordinary, tiny and denormal numbers and the limit itself come back exactly.
+    for (double good : {0.0, -0.0, 1e-300, 4.9e-324, -RepresentableLimit, RepresentableLimit, 123.456}) {
+        TBinaryWriter out;
+        out << good;
+        ASSERT_TRUE(out.Ok()) << good;
+        TBinaryReader in(out.Bytes());
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(in.Read<double>()), std::bit_cast<std::uint64_t>(good));
+        EXPECT_TRUE(in.Ok()) << good;
+    }
+    // What neither the render nor the views could hold is neither written nor read; the reader
+    // stays failed, as after a short field.
+    for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                       -std::numeric_limits<double>::infinity(), 1e308, -1.7e308, 1.0000001e7, -3e38}) {
+        TBinaryWriter out;
+        out << bad;
+        EXPECT_FALSE(out.Ok()) << bad;
+        TBinaryReader in(out.Bytes());
+        EXPECT_EQ(in.Read<double>(), 0.0) << bad;
+        EXPECT_FALSE(in.Ok()) << bad;
+    }
+    for (float bad :
+         {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(), 2e7f}) {
+        TBinaryWriter out;
+        out << bad;
+        EXPECT_FALSE(out.Ok()) << bad;
+        TBinaryReader in(out.Bytes());
+        in.Read<float>();
+        EXPECT_FALSE(in.Ok()) << bad;
+    }
+    // A byte of a double changed to 0x7F or 0xFF makes it huge, or no number at all.
+    for (std::uint8_t high : {0x7F, 0xFF}) {
+        TBinaryWriter out;
+        out << 2.5;
+        auto bytes = out.Bytes();
+        bytes[7] = high;
+        TBinaryReader in(bytes);
+        in.Read<double>();
+        EXPECT_FALSE(in.Ok()) << int(high);
+    }
+}
+
+TEST(Numbers, TextsBeyondTheRepresentableRangeAreNoNumbers) {
+    EXPECT_EQ(ParseDouble("1e7"), 1e7);
+    EXPECT_EQ(ParseDouble("-1e-300"), -1e-300);
+    EXPECT_EQ(ParseLeadingFloat("-1e7 0 0"), -1e7);
+    for (const char* bad : {"1.5e7", "-2e7", "1e308", "1e999", "inf", "nan"}) {
+        EXPECT_FALSE(ParseDouble(bad)) << bad;
+        EXPECT_FALSE(ParseLeadingFloat(bad)) << bad;
+    }
 }
 
 TEST(TextCodec, Windows1252RoundTrip) {

@@ -200,6 +200,14 @@ TEST_F(EventDialogTest, ValuesAreStoredAsTypedAndFactorsMustBePositive) {
         d.Click(Ok);
     });
     EXPECT_EQ(move.Value, (TVektor{12.345678, -100, 9})) << "a field without a number keeps its value";
+    // So does one beyond the range that scenes may hold; the limit itself is a number.
+    Edit(move, TranslationTitle, [](TDialogDriver& d) {
+        d.Fill(X, "1e308");
+        d.Fill(Y, "-2e7");
+        d.Fill(Z, "1e7");
+        d.Click(Ok);
+    });
+    EXPECT_EQ(move.Value, (TVektor{12.345678, -100, 1e7}));
 
     struct TCase {
         const char* Text;

@@ -88,6 +88,7 @@ TEST_F(MountainDialogTest, RefusedFieldsShowTheirMessageAndGetTheirDefaultBack) 
         {103, "-129", "Fehler!", "Schneegrenze muß zwischen -128 und +127 liegen!", "30"},
         {104, "0", "Fehler!", "Steilheit muß größer 0.0 sein!", "5.0"},
         {104, "abc", "Fehler", "Fehlerhafte Eingabe!", "5.0"},
+        {104, "1e308", "Fehler", "Fehlerhafte Eingabe!", "5.0"},
         {105, "1.01", "Fehler!", "Höhenverteilung muß zwischen 0.0 und 1.0 liegen!", "0.5"},
         {106, "32768", "Fehler!", "Startzahl muß zwischen 0 und 32767 liegen!", "42"},
     };
