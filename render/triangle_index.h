@@ -55,7 +55,7 @@ struct alignas(64) TIndexNode {
 
 class TTriangleIndex {
 public:
-    static constexpr std::size_t MaxLeafTriangles = 2;
+    static constexpr std::size_t MaxLeafTriangles = 4;
 
     // Over triangles 0 .. n - 1 with the given boxes (which the build uses up), built on every
     // core; the tree is the same for any number of them.

@@ -40,7 +40,7 @@ TEST(TriangleIndex, EveryTriangleOnceAndADepthTheWalkCanFollow) {
     std::vector<int> seen(n, 0);
     for (std::uint32_t t : index.Order) ++seen[t];
     EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), n);
-    // Within the bound of the tree's depth, well below the walk's stack of 128.
+    // Within the bound of the tree's depth, for which the walk's stack is sized.
     EXPECT_LE(Depth(index, 0), 40 + 9 + 1);
 }
 
