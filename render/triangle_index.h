@@ -33,8 +33,9 @@ TFloatBox Clip(const TFloatBox& box, const TFloatBox& region);
 
 // A node of the tree holds the boxes of its four children, so that a ray tests them at once.
 // A child is another node or a run of at most MaxLeafTriangles triangles of Order; a slot
-// without a child has an empty box and is never entered.
-struct alignas(64) TIndexNode {
+// without a child has an empty box and is never entered. A node fills two cache lines, and a
+// large array of them starts on a huge page, so that no node of a large tree straddles a line.
+struct alignas(16) TIndexNode {
     static constexpr int Width = 4;
     static constexpr std::uint32_t LeafFlag = 0x80000000u;
     static constexpr int CountShift = 28;
@@ -52,6 +53,7 @@ struct alignas(64) TIndexNode {
     static std::uint32_t LeafCount(std::uint32_t child) { return ((child & ~LeafFlag) >> CountShift) + 1; }
     static std::uint32_t LeafOffset(std::uint32_t child) { return child & OffsetMask; }
 };
+static_assert(sizeof(TIndexNode) == 128);
 
 class TTriangleIndex {
 public:
