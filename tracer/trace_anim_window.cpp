@@ -6,6 +6,7 @@
 #include "designer/shell/script_preview_dialog.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/string_table.h"
+#include "platform/system/file_io.h"
 #include "render/avi_recorder.h"
 #include "resources/lumidrac/lumidrac_resources.h"
 
@@ -29,9 +30,10 @@ constexpr int Planes = 1;
 // no other file has, and goes when the animation ends, however it ends.
 class TFramePicture {
 public:
-    explicit TFramePicture(const fs::path& folder) {
+    // Beside the file, with the short name of a save's temporary and the extension of a picture.
+    explicit TFramePicture(const fs::path& beside) {
         static constexpr std::string_view Extension = ".bmp";
-        std::string pattern = ((folder.empty() ? fs::path(".") : folder) / ".frame-XXXXXX").string();
+        std::string pattern = TemporaryPattern(beside);
         pattern += Extension;
         const int fd = ::mkostemps(pattern.data(), static_cast<int>(Extension.size()), O_CLOEXEC);
         if (fd < 0) return;
@@ -139,7 +141,7 @@ void TTraceAnimWindow::CMRenderAnimation() {
 }
 
 TTraceAnimWindow::TFramesEnd TTraceAnimWindow::RenderFrames(TAviRecorder& recorder, int first, int last) {
-    TFramePicture picture(AviFile.parent_path());
+    TFramePicture picture(AviFile);
     if (picture.Path().empty()) {
         TMeldungDialog(this, Text::Error, Text::WriteError, StopIcon).Execute();
         return TFramesEnd::Failed;
