@@ -8,4 +8,8 @@ void TDxfMeldungen::ShowMessage(const TDxfText& caption, const TDxfText& text, T
     TMeldungDialog(Owner, caption.Id, text.Id, static_cast<int>(icon)).Execute();
 }
 
+void TDxfMeldungen::ShowWriteFailure(const TDxfText& caption, const TDxfText& text, TSaveStatus status) {
+    ShowSaveFailure(Owner, caption.Id, text.Id, StopIcon, status);
+}
+
 } // namespace ot

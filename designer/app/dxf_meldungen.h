@@ -15,6 +15,7 @@ public:
     void SetStatusText(std::string_view) override {}
     void SetLineCount(std::uint32_t) override {}
     void ShowMessage(const TDxfText& caption, const TDxfText& text, TMessageIcon icon) override;
+    void ShowWriteFailure(const TDxfText& caption, const TDxfText& text, TSaveStatus status) override;
 
 private:
     TWindow* Owner;

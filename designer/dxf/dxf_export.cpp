@@ -302,15 +302,14 @@ bool TDxfExport::Export(const TSzene* scene, const std::filesystem::path& path) 
         Reporter.ShowMessage(dxf_text::ExportCaption, dxf_text::SceneEmpty, TMessageIcon::Stop);
         return false;
     }
-    bool saved = false;
+    TSaveStatus saved;
     {
         TWaitCursor wait;
         const std::string text = Text(*scene);
-        saved = static_cast<bool>(
-            SaveFile(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}));
+        saved = SaveFile(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
     }
-    if (!saved) Reporter.ShowMessage(dxf_text::ExportCaption, dxf_text::WriteError, TMessageIcon::Stop);
-    return saved;
+    if (!saved) Reporter.ShowWriteFailure(dxf_text::ExportCaption, dxf_text::WriteError, saved);
+    return static_cast<bool>(saved);
 }
 
 } // namespace ot

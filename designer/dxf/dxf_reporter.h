@@ -4,6 +4,7 @@
 
 #include "core/scene/user_prompt.h"
 #include "designer/dxf/dxf_texts.h"
+#include "platform/system/file_io.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,10 @@ public:
     virtual void SetLineCount(std::uint32_t lines) = 0;
     // The message dialog with an OK button; its answer is not needed.
     virtual void ShowMessage(const TDxfText& caption, const TDxfText& text, TMessageIcon icon) = 0;
+    // A drawing that could not be written: the text and, where the reporter can show it, why.
+    virtual void ShowWriteFailure(const TDxfText& caption, const TDxfText& text, TSaveStatus) {
+        ShowMessage(caption, text, TMessageIcon::Stop);
+    }
 };
 
 } // namespace ot

@@ -200,7 +200,8 @@ TEST_F(DxfExchangeTest, ExportWritesADrawingOrTellsWhyNot) {
     rlimit tiny = old;
     tiny.rlim_cur = 16;
     setrlimit(RLIMIT_FSIZE, &tiny);
-    J.ExpectMessage("Exportieren", "Fehler beim Schreiben (evtl. voller Datenträger)!");
+    J.ExpectMessage("Exportieren",
+                    "Fehler beim Schreiben (evtl. voller Datenträger)!\nDer Datenträger ist voll.");
     ExportDxfFile(*Frame, *scene, target);
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
