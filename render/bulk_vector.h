@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -25,22 +24,11 @@ struct TNoInitAllocator : std::allocator<T> {
     template <class U>
     TNoInitAllocator(const TNoInitAllocator<U>&) noexcept {}
 
-    // An element aligned beyond what the heap gives (the tracer's cache-line nodes) comes from
-    // aligned storage, since a block smaller than a huge page is an ordinary heap block.
-    static constexpr bool OverAligned = alignof(T) > __STDCPP_DEFAULT_NEW_ALIGNMENT__;
-
     T* allocate(std::size_t n) {
-        if constexpr (OverAligned)
-            return static_cast<T*>(::operator new (n * sizeof(T), std::align_val_t{alignof(T)}));
-        else
-            return static_cast<T*>(AllocateLarge(n * sizeof(T)));
+        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+        return static_cast<T*>(AllocateLarge(n * sizeof(T)));
     }
-    void deallocate(T* p, std::size_t n) noexcept {
-        if constexpr (OverAligned)
-            ::operator delete (p, n * sizeof(T), std::align_val_t{alignof(T)});
-        else
-            FreeLarge(p, n * sizeof(T));
-    }
+    void deallocate(T* p, std::size_t n) noexcept { FreeLarge(p, n * sizeof(T)); }
 
     // Value-initialising construction writes nothing; every other construction is the usual one.
     template <class U>
