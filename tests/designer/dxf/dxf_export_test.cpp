@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -23,15 +24,17 @@ namespace {
 using namespace dxf_test;
 namespace fs = std::filesystem;
 
+// A folder of the test's own, apart from other runs of the tests under way beside it.
 struct TTempDir {
     TTempDir() {
-        Path = fs::temp_directory_path() /
-               ("dxf-export-test-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(Path);
-        fs::create_directories(Path);
+        std::string pattern = (fs::temp_directory_path() / "dxf-export-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) Path = pattern;
+        EXPECT_FALSE(Path.empty());
     }
-    ~TTempDir() { fs::remove_all(Path); }
+    ~TTempDir() {
+        std::error_code ec;
+        fs::remove_all(Path, ec);
+    }
     fs::path Path;
 };
 

@@ -55,9 +55,17 @@ TImported Imported(const TSzene& scene) {
 }
 
 TEST(DxfRealFiles, EveryVersionOfADrawingImportsAlike) {
-    const auto folder = std::filesystem::temp_directory_path() / "dxf-versions-test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    // A folder of this run's own: other runs of the tests may be under way beside it.
+    std::string pattern = (std::filesystem::temp_directory_path() / "dxf-versions-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    const struct TRemoved {
+        std::filesystem::path Folder;
+        ~TRemoved() {
+            std::error_code ec;
+            std::filesystem::remove_all(Folder, ec);
+        }
+    } removed{folder};
     const std::string script = std::string(OT_SOURCE_DIR) + "/tests/designer/dxf/write_with_ezdxf.py";
     const int status = std::system(("/usr/bin/python3 '" + script + "' '" + folder.string() + "'").c_str());
     if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "run scripts/install-deps";
@@ -101,7 +109,6 @@ TEST(DxfRealFiles, EveryVersionOfADrawingImportsAlike) {
         else
             EXPECT_EQ(imported, *first);
     }
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace
