@@ -119,6 +119,7 @@ private:
     std::vector<TNetRun> Runs;
     std::vector<const TDreieck*> Shapes;
     std::vector<std::uint32_t> Fills;
+    std::vector<TPoint32> Projected; // the painter's corners by slot
     std::vector<TPainterOrder::TRun> OrderRuns;
     TPainterOrder Sorter;
     TTileRaster Raster;

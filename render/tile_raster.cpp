@@ -28,8 +28,9 @@ std::int64_t ToSubRounded(double v) {
     return static_cast<std::int64_t>(x < 0 ? x - 0.5 : x + 0.5); // half away from zero
 }
 
+// Left uninitialised where it is made by the thousand: every one is written before it is read.
 struct TPointD {
-    double x = 0, y = 0;
+    double x, y;
 };
 
 // The rectangle that drawing is first clipped to: the picture widened by the margin.
@@ -412,16 +413,20 @@ void FillPolygon(const TTarget& target, const TPointD* p, int n, std::uint32_t c
         top = std::min(top, iTop);
         bottom = std::max(bottom, iBottom);
     }
-    std::array<std::pair<std::int64_t, int>, 10> active;
+    struct TCrossing {
+        std::int64_t X;
+        int Winding;
+    };
+    std::array<TCrossing, 10> active;
     for (std::int64_t y = top; y <= bottom; ++y) {
         int m = 0;
         for (int i = 0; i < count; ++i) {
             const TEdge& e = edges[static_cast<std::size_t>(i)];
             if (y < e.Top || y > e.Bottom) continue;
             // Insertion by x keeps the few crossings of a row in order.
-            std::pair<std::int64_t, int> c{e.X + (y - e.Top) * e.Step, e.Winding};
+            const TCrossing c{e.X + (y - e.Top) * e.Step, e.Winding};
             int j = m++;
-            while (j > 0 && active[static_cast<std::size_t>(j - 1)].first > c.first) {
+            while (j > 0 && active[static_cast<std::size_t>(j - 1)].X > c.X) {
                 active[static_cast<std::size_t>(j)] = active[static_cast<std::size_t>(j - 1)];
                 --j;
             }
@@ -430,10 +435,10 @@ void FillPolygon(const TTarget& target, const TPointD* p, int n, std::uint32_t c
         int winding = 0;
         std::int64_t x = 0;
         for (int i = 0; i < m; ++i) {
-            const std::int64_t current = active[static_cast<std::size_t>(i)].first >> StepShift;
+            const std::int64_t current = active[static_cast<std::size_t>(i)].X >> StepShift;
             if (winding != 0) target.Span(y, x, current, colour);
             x = current;
-            winding += active[static_cast<std::size_t>(i)].second;
+            winding += active[static_cast<std::size_t>(i)].Winding;
         }
     }
 }

@@ -128,26 +128,31 @@ void TScenePainter::PaintPainter(const TPixelBuffer& picture, const TRect& clip,
     // triangles in drawing order over them.
     constexpr std::uint32_t Corners = TDreieck::CornerCount;
     Raster.Clear();
-    Raster.Points.resize(Shapes.size() * Corners);
+    Projected.resize(Shapes.size() * Corners);
     Fills.resize(Shapes.size());
     constexpr std::uint32_t White = 0xFFFFFF;
     ParallelForRanges(0, Runs.size(), 1, [&](std::size_t from, std::size_t to) {
         for (std::size_t r = from; r < to; ++r)
-            ParallelForRanges(
-                Runs[r].First, Runs[r].First + Runs[r].Count, 1024, [&](std::size_t a, std::size_t b) {
-                    for (std::size_t s = a; s < b; ++s) {
-                        const TDreieck& t = *Shapes[s];
-                        const TCorners c = Project(mapping, t);
-                        std::copy(c.begin(), c.end(),
-                                  Raster.Points.begin() + static_cast<std::ptrdiff_t>(s * Corners));
-                        Fills[s] = shaded ? Shade(scene, *Runs[r].Net, t) : White;
-                    }
-                });
+            ParallelForRanges(Runs[r].First, Runs[r].First + Runs[r].Count, 1024,
+                              [&](std::size_t a, std::size_t b) {
+                                  for (std::size_t s = a; s < b; ++s) {
+                                      const TDreieck& t = *Shapes[s];
+                                      const TCorners c = Project(mapping, t);
+                                      std::copy(c.begin(), c.end(),
+                                                Projected.begin() + static_cast<std::ptrdiff_t>(s * Corners));
+                                      Fills[s] = shaded ? Shade(scene, *Runs[r].Net, t) : White;
+                                  }
+                              });
     });
+    // The corners too in drawing order, so that the bands read them one after another.
     Raster.Triangles.resize(order.size());
+    Raster.Points.resize(order.size() * Corners);
     ParallelForRanges(0, order.size(), 4096, [&](std::size_t from, std::size_t to) {
         for (std::size_t k = from; k < to; ++k) {
-            const std::uint32_t s = order[k].Slot, p = s * Corners;
+            const std::uint32_t s = order[k].Slot;
+            const auto p = static_cast<std::uint32_t>(k * Corners);
+            std::copy_n(Projected.begin() + static_cast<std::ptrdiff_t>(s * Corners), Corners,
+                        Raster.Points.begin() + p);
             Raster.Triangles[k] = {{p, p + 1, p + 2}, Fills[s], true};
         }
     });

@@ -64,6 +64,7 @@ private:
     std::vector<const TDreieck*> Shapes;
     TPainterOrder Sorter;
     std::vector<TPainterOrder::TRun> OrderRuns;
+    std::vector<TPoint32> Projected;      // the corners by slot
     std::vector<std::uint32_t> Fills;     // 0xRRGGBB by slot
     std::vector<std::uint32_t> Positions; // of the triangles in their nets, for EveryThirdLine
     TTileRaster Raster;

@@ -228,21 +228,23 @@ void TSZNWindow::PaintView(TSurface& surface, TRect update) {
     // the one pen, so the order does not matter.
     const bool bulk = mode == TDisplayMode::FullWireFrame || mode == TDisplayMode::EveryThirdLine;
     TSurfaceCanvas canvas(surface);
-    // The bodies' rectangles on all cores, as each takes a walk over its corners.
+    // A body drawn in bulk needs no rectangle: its lines are clipped to the update rectangle as
+    // they are drawn, and its rectangle would take a walk over all its corners, as long as the
+    // drawing. The others' rectangles are found on all cores.
     Bodies.clear();
-    for (const TKoerper& body : SceneRef.Bodies) Bodies.push_back(&body);
-    BodyRects.resize(Bodies.size());
-    ParallelFor(0, Bodies.size(), [this](std::size_t i) { BodyRects[i] = ScreenRect(*Bodies[i]); });
     WireBodies.clear();
-    for (std::size_t i = 0; i < Bodies.size(); ++i) {
-        const TKoerper& body = *Bodies[i];
-        const TRect r = BodyRects[i];
-        if (r.Empty() || !Overlaps(r, update)) continue;
+    for (const TKoerper& body : SceneRef.Bodies) {
         const auto* mesh = bulk ? dynamic_cast<const TNetzKoerper*>(&body) : nullptr;
         if (mesh)
             WireBodies.push_back(mesh);
         else
-            body.Draw(canvas, Mapping(), mode);
+            Bodies.push_back(&body);
+    }
+    BodyRects.resize(Bodies.size());
+    ParallelFor(0, Bodies.size(), [this](std::size_t i) { BodyRects[i] = ScreenRect(*Bodies[i]); });
+    for (std::size_t i = 0; i < Bodies.size(); ++i) {
+        const TRect r = BodyRects[i];
+        if (!r.Empty() && Overlaps(r, update)) Bodies[i]->Draw(canvas, Mapping(), mode);
     }
     if (!WireBodies.empty())
         Painter.PaintWireFrames(PictureBuffer(), update, Mapping(), WireBodies, mode, Pen);
