@@ -23,6 +23,7 @@
 #include "core/scene/szene.h"
 #include "core/settings/render_settings.h"
 #include "designer/app/designer_app.h"
+#include "designer/app/dxf_exchange.h"
 #include "designer/dxf/dxf_export.h"
 #include "designer/dxf/dxf_import.h"
 #include "designer/dxf/dxf_reporter.h"
@@ -39,11 +40,13 @@
 #include "platform/gui/string_table.h"
 #include "render/render_host.h"
 #include "render/render_job.h"
+#include "resources/lumidrac/lumidrac_resources.h"
 #include "resources/scenova/scenova_commands.h"
 #include "resources/scenova/scenova_resources.h"
 #include "tests/fuzz/mutator.h"
 #include "tests/support/bmp_maker.h"
 #include "tests/support/journey.h"
+#include "tracer/trace_anim_window.h"
 #include "viewer/dib_reader.h"
 #include "viewer/picture_window.h"
 
@@ -100,8 +103,9 @@ constexpr const char* KindNames[] = {"szn", "krp", "scr", "dxf", "bmp"};
 
 struct TFigures {
     long Inputs[5] = {}, Loaded[5] = {};
+    long Ended[5] = {}; // cases that ended their process: crashed, reported or beyond their time
     long Renders = 0, RendersDone = 0, Paints = 0, HandleDrags = 0, CameraWindows = 0, Frames = 0,
-         MeshEditors = 0, DxfRoundTrips = 0, Pictures = 0, Saves = 0, Dialogs = 0;
+         MeshEditors = 0, DxfRoundTrips = 0, Pictures = 0, Saves = 0, Dialogs = 0, Animations = 0;
     std::vector<std::string> Findings;
 };
 
@@ -435,9 +439,24 @@ TBytes SeedBitmap(TExtremeMutator& m, bool large) {
 
 // ---- the paths after the readers
 
-// Answers every dialog the paths open: the messages with their button, anything else cancelled.
+// The frames an animation render asks for: a few, small.
+constexpr int AnimationFrames = 4;
+constexpr const char* AnimationWidth = "16";
+constexpr const char* AnimationHeight = "12";
+
+// Answers every dialog the paths open: the animation's parameters with a few small frames,
+// anything else (messages, questions, file choices) with Escape.
 void AnswerDialog(test::TDialogDriver& d) {
     ++Figures.Dialogs;
+    if (d.Title() == "Animation" && d.Has(112) && d.Has(131)) {
+        const int last = std::atoi(d.Text(112).c_str());
+        d.Fill(102, "0");
+        d.Fill(112, std::to_string(std::min(last, AnimationFrames - 1)));
+        d.Fill(131, AnimationWidth);
+        d.Fill(132, AnimationHeight);
+        d.Click(1);
+        return;
+    }
     d.Escape();
 }
 
@@ -484,10 +503,12 @@ public:
         w->SetClientSize(240, 180);
         w->Send(TToOriginMsg{});
         EveryView(*w);
+        DxfFiles(w->Scene());
         Handles(*w);
         CameraWindow();
         MeshEditor();
         const bool loaded = !script || Stepper(*w, *script);
+        if (script && loaded) Animation(bytes, *script);
         Main->SetModified(false);
         return loaded;
     }
@@ -540,12 +561,17 @@ private:
         fs::remove_all(folder);
     }
 
-    // The drawing our export writes of the scene is read again by our import.
-    void DxfRoundTrip(const TSzene& scene) {
+    static std::size_t TriangleCount(const TSzene& scene) {
         std::size_t triangles = 0;
         for (const TKoerper& body : scene.Bodies)
             if (auto* mesh = dynamic_cast<const TNetzKoerper*>(&body))
                 for (const TNetz& net : mesh->Nets) triangles += net.Triangles().Size();
+        return triangles;
+    }
+
+    // The drawing our export writes of the scene is read again by our import.
+    void DxfRoundTrip(const TSzene& scene) {
+        const std::size_t triangles = TriangleCount(scene);
         const std::string text = TDxfExport::Text(scene);
         ++Figures.DxfRoundTrips;
         TQuietReporter reporter;
@@ -555,6 +581,23 @@ private:
             again, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
         if (!read && triangles > 0) Finding("the exported drawing does not import again");
         if (read && again) SaveLoadsAgain(*again);
+    }
+
+    // The same through the designer's commands: the drawing written to a file and imported
+    // with the progress dialog.
+    void DxfFiles(const TSzene& scene) {
+        const fs::path file = Dir / "zeichnung.dxf";
+        std::error_code ec;
+        fs::remove(file, ec);
+        ExportDxfFile(*Main, scene, file);
+        J.Settle();
+        if (!fs::exists(file)) return; // told to the user
+        std::unique_ptr<TSzene> again;
+        const auto bodies = ImportDxfFile(*Main, again, file);
+        J.Settle();
+        if (bodies.empty() && TriangleCount(scene) > 0)
+            Finding("the drawing the designer wrote does not import again");
+        fs::remove(file, ec);
     }
 
     TSZNWindow* SceneWindow() {
@@ -743,6 +786,38 @@ private:
         return true;
     }
 
+    // The raytracer's animation of the scene with the script: its frames rendered into a film
+    // beside the scene, which leaves nothing else there.
+    void Animation(const TBytes& sceneBytes, const TBytes& script) {
+        const fs::path folder = Dir / "film";
+        fs::create_directories(folder);
+        WriteBytes(folder / "film.szn", sceneBytes);
+        WriteBytes(folder / "film.scr", script);
+        SetProgramStrings(lumidrac::Strings());
+        lumidrac::RegisterArtwork();
+        {
+            auto& w = MakeWindow<TTraceAnimWindow>(Dir / "WIN.INI");
+            J.Show(w);
+            if (w.LoadScene(folder / "film.szn") && w.LoadScript(folder / "film.scr")) {
+                ++Figures.Animations;
+                w.CommandArrived(lumidrac::Cmd::RenderAnimation);
+                J.Settle();
+                if (w.LoadedScene() && w.LoadedScene()->CurrentFrame != 0)
+                    Finding("the animation did not return to its first frame");
+            }
+            w.Destroy();
+            J.Settle();
+        }
+        SetProgramStrings(scenova::Strings());
+        scenova::RegisterArtwork();
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const auto name = entry.path().filename().string();
+            if (name != "film.szn" && name != "film.scr" && name != "film.avi")
+                Finding("the animation left " + name);
+        }
+        fs::remove_all(folder);
+    }
+
     test::TJourney& J;
     fs::path Dir;
     std::unique_ptr<TDesignerSettings> Settings;
@@ -829,14 +904,14 @@ namespace ot::fuzz {
 namespace {
 
 // The counters of a run, as one line that a seed's process sends to the run.
-constexpr int CounterCount = 10 + 11;
+constexpr int CounterCount = 10 + 12;
 
 std::vector<long> Counters() {
     std::vector<long> c(Figures.Inputs, Figures.Inputs + 5);
     c.insert(c.end(), Figures.Loaded, Figures.Loaded + 5);
     for (long v : {Figures.Renders, Figures.RendersDone, Figures.Paints, Figures.HandleDrags,
                    Figures.CameraWindows, Figures.Frames, Figures.MeshEditors, Figures.DxfRoundTrips,
-                   Figures.Saves, Figures.Pictures, Figures.Dialogs})
+                   Figures.Saves, Figures.Pictures, Figures.Dialogs, Figures.Animations})
         c.push_back(v);
     return c;
 }
@@ -848,7 +923,7 @@ void AddCounters(const std::vector<long>& c) {
     long* paths[] = {&Figures.Renders,     &Figures.RendersDone,   &Figures.Paints,
                      &Figures.HandleDrags, &Figures.CameraWindows, &Figures.Frames,
                      &Figures.MeshEditors, &Figures.DxfRoundTrips, &Figures.Saves,
-                     &Figures.Pictures,    &Figures.Dialogs};
+                     &Figures.Pictures,    &Figures.Dialogs,       &Figures.Animations};
     for (std::size_t k = 0; k < std::size(paths); ++k) *paths[k] += c[10 + k];
 }
 
@@ -973,10 +1048,16 @@ void Supervise(char* program, std::uint64_t seed, const TOptions& o) {
         Current.Case = started;
         Current.Kind = static_cast<TKind>(started % static_cast<long>(TKind::Kinds));
         ++Figures.Inputs[static_cast<int>(Current.Kind)];
-        Figures.Findings.push_back(
-            CaseName() + (WIFSIGNALED(status) ? ": crashed (signal " + std::to_string(WTERMSIG(status)) + ")"
-                                              : ": ended with " + std::to_string(WEXITSTATUS(status)) +
-                                                    (WEXITSTATUS(status) == 3 ? " (beyond its time)" : "")));
+        ++Figures.Ended[static_cast<int>(Current.Kind)];
+        std::string how;
+        if (WIFSIGNALED(status))
+            how = "crashed (signal " + std::to_string(WTERMSIG(status)) + ")";
+        else if (WEXITSTATUS(status) == 3)
+            how = "ran beyond its time";
+        else
+            how = "ended the process with status " + std::to_string(WEXITSTATUS(status)) +
+                  " (a sanitizer's report)";
+        Figures.Findings.push_back(CaseName() + ": " + how);
         next = started + 1;
     }
 }
@@ -1012,16 +1093,17 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(first), static_cast<unsigned long long>(last), o.Cases, took);
     for (int k = 0; k < static_cast<int>(TKind::Kinds); ++k) {
         inputs += Figures.Inputs[k];
-        std::printf("  %s: %ld inputs, %ld loaded, %ld refused\n", KindNames[k], Figures.Inputs[k],
-                    Figures.Loaded[k], Figures.Inputs[k] - Figures.Loaded[k]);
+        std::printf("  %s: %ld inputs, %ld loaded, %ld refused, %ld ended the process\n", KindNames[k],
+                    Figures.Inputs[k], Figures.Loaded[k],
+                    Figures.Inputs[k] - Figures.Loaded[k] - Figures.Ended[k], Figures.Ended[k]);
     }
     std::printf(
         "  paths: %ld renders (%ld complete), %ld paints, %ld handle drags, %ld camera windows, "
-        "%ld frames stepped, %ld mesh editors, %ld DXF round trips, %ld saves read again, %ld pictures "
-        "shown, %ld dialogs answered\n",
+        "%ld frames stepped, %ld animations rendered, %ld mesh editors, %ld DXF round trips, %ld saves read "
+        "again, %ld pictures shown, %ld dialogs answered\n",
         Figures.Renders, Figures.RendersDone, Figures.Paints, Figures.HandleDrags, Figures.CameraWindows,
-        Figures.Frames, Figures.MeshEditors, Figures.DxfRoundTrips, Figures.Saves, Figures.Pictures,
-        Figures.Dialogs);
+        Figures.Frames, Figures.Animations, Figures.MeshEditors, Figures.DxfRoundTrips, Figures.Saves,
+        Figures.Pictures, Figures.Dialogs);
     std::printf("  %ld inputs, %zu findings\n", inputs, Figures.Findings.size());
     for (const auto& f : Figures.Findings) std::printf("  finding: %s\n", f.c_str());
     return Figures.Findings.empty() ? 0 : 1;
