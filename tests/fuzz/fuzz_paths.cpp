@@ -3,18 +3,20 @@
 //   fuzz-paths [FIRST[-LAST] [CASES]]     seeds FIRST..LAST (default 1-2), CASES inputs per seed (10)
 //
 // OT_FUZZ_SEEDS ("1-200") and OT_FUZZ_CASES stand for the arguments; OT_FUZZ_CASE_SECONDS (120)
-// bounds each case; OT_FUZZ_KEEP names a folder that keeps the input of every finding; with
-// OT_FUZZ_VERBOSE every case is printed as it starts.
+// bounds each case; OT_FUZZ_CASE=N runs only case N of each seed; OT_FUZZ_KEEP names a folder
+// that keeps the input of every finding; OT_FUZZ_VERBOSE prints every case with its outcome and
+// time; OT_FUZZ_LARGE lets bitmaps grow to 2^26 pixels and layer names to 200,000 characters.
 //
 // Each case builds a small real input (a scene, a mesh body, a script, a drawing or a bitmap),
 // puts extreme values into it where it holds numbers (beyond a float, at the edge of a double,
 // tiny, denormal, zero, not finite) or makes it extreme in its counts and names, and hands it to
 // its reader. A refused input is counted. A loaded one goes through the render, every display
 // mode and view of the scene window in 2D and 3D, the camera window, the light and camera
-// handles, the frame stepper with a script, the mesh editor, the DXF export and its import
-// again, and the viewer's reader and window. A crash, a sanitizer report or a case beyond its
-// time is a finding, and so is a save, an export or a script that does not load again, or a
-// render that leaves its temporary file behind.
+// handles, the frame stepper with a script and the raytracer's animation, the mesh editor, the
+// DXF export and its import again, and the viewer's reader and window. A crash, a sanitizer
+// report or a case beyond its time is a finding, and so is a save, an export or a script that
+// does not load again, or a render or an animation that leaves a file behind. Each seed runs in
+// a process of its own, so that a run goes on after a crash, from the case after it.
 
 #include "core/dialogs/platform_hosts.h"
 #include "core/mesh/netz_koerper.h"
@@ -347,9 +349,10 @@ std::string Pairs(std::initializer_list<std::pair<int, std::string>> pairs) {
 }
 
 // A drawing with a layer table, faces, a polyface mesh and lines; the layer names long now and then.
-std::string SeedDrawing(TExtremeMutator& m) {
-    static const std::size_t NameLengths[] = {8, 255, 1000, 4000};
-    const std::string layer = m.OneIn(3) ? LongName(m, NameLengths[m.Below(4)], 1) : "Kiste";
+// With large, a name may have 200,000 characters.
+std::string SeedDrawing(TExtremeMutator& m, bool large) {
+    static const std::size_t NameLengths[] = {8, 255, 1000, 4000, 200000};
+    const std::string layer = m.OneIn(3) ? LongName(m, NameLengths[m.Below(large ? 5 : 4)], 1) : "Kiste";
     std::string text = Pairs({{0, "SECTION"},
                               {2, "TABLES"},
                               {0, "TABLE"},
@@ -876,7 +879,7 @@ bool RunCase(TPaths& paths, TExtremeMutator& m, bool large) {
         return paths.Scene(bytes, &script);
     }
     case TKind::Drawing: {
-        std::string text = m.OneIn(3) ? TDxfExport::Text(*SeedScene(m)) : SeedDrawing(m);
+        std::string text = m.OneIn(3) ? TDxfExport::Text(*SeedScene(m)) : SeedDrawing(m, large);
         m.PutExtremeNumbers(text);
         Current.Input.assign(text.begin(), text.end());
         TQuietReporter reporter;
