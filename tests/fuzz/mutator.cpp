@@ -1,5 +1,7 @@
 #include "tests/fuzz/mutator.h"
 
+#include "platform/system/numbers.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -49,13 +51,18 @@ constexpr std::array<double, 24> ExtremeDoubles = {1e308,
                                                    -Limits::infinity(),
                                                    1e-9};
 
+// Values at the edge of the range a scene may hold: the largest ones a reader takes, and
+// points just inside it, whose sums and products leave it.
+constexpr std::array<double, 8> LimitDoubles = {
+    RepresentableLimit,     -RepresentableLimit,     RepresentableLimit * 0.999, -RepresentableLimit * 0.999,
+    RepresentableLimit / 2, -RepresentableLimit / 2, RepresentableLimit / 3,     1e6};
+
 // Number texts of a drawing, some of which no double can hold.
-constexpr std::array<const char*, 12> ExtremeTexts = {"1e308",    "-1.7976931348623157e308",
-                                                      "4.9e-324", "1e-310",
-                                                      "0",        "-0",
-                                                      "nan",      "inf",
-                                                      "1e400",    "-1e400",
-                                                      "32767",    "2147483648"};
+constexpr std::array<const char*, 14> ExtremeTexts = {
+    "1e7",      "-9999999.999", "1e308", "-1.7976931348623157e308",
+    "4.9e-324", "1e-310",       "0",     "-0",
+    "nan",      "inf",          "1e400", "-1e400",
+    "32767",    "2147483648"};
 
 // A double of a sample file: zero, or of a magnitude a scene's value has.
 bool IsPlausibleDouble(double d) {
@@ -70,6 +77,7 @@ std::size_t TExtremeMutator::Below(std::size_t bound) {
 }
 
 double TExtremeMutator::ExtremeDouble() {
+    if (OneIn(2)) return LimitDoubles[Below(LimitDoubles.size())];
     if (OneIn(5)) {
         // An ordinary value far out: 1.5 times a power of ten from 1e-320 to 1e308.
         const int exponent = static_cast<int>(Below(629)) - 320;

@@ -26,8 +26,9 @@ private:
 };
 
 // Makes extreme copies of sample files that keep their structure, so that a reader still takes
-// them and the paths after it see the values: doubles beyond a float, at the edge of a double,
-// tiny and denormal, zero, NaN and infinity, put where the file holds a double; numbers of a
+// them and the paths after it see the values: half of them at the edge of the range a scene may
+// hold, the others beyond a float, at the edge of a double, tiny and denormal, zero, NaN and
+// infinity, put where the file holds a double; numbers of a
 // drawing's text replaced the same way. The same seed gives the same sequence.
 class TExtremeMutator {
 public:
