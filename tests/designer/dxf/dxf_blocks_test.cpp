@@ -124,7 +124,8 @@ TEST(DxfBlocks, AnInsertThatCarriesAFaceBeyondTheRangeLeavesItOut) {
                             Insert("C", "KLEIN", {{10, "-1e7"}, {41, "4e6"}, {42, "4e6"}}),
                         blocks, reporter);
     ASSERT_TRUE(scene);
-    EXPECT_EQ(TriangleCount(*BodyNamed(*scene, "A 1")), 0u);
+    // A's only face is left out, and a layer left without triangles adds no body.
+    EXPECT_EQ(BodyNamed(*scene, "A 1"), nullptr);
     EXPECT_EQ(TriangleCount(*BodyNamed(*scene, "B 1")), 1u);
     EXPECT_EQ(TriangleCount(*BodyNamed(*scene, "C 1")), 1u);
     for (const TKoerper& body : scene->Bodies)
