@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ot {
 
@@ -73,11 +74,21 @@ TKey ToKey(int key) {
     }
 }
 
+// A top-level window's rectangle with the desktop's frame and without it, as the window system
+// knows them now. The widget keeps the frame it was told of last, which may date from a moment
+// while the window manager was still building it (a frame of one pixel around a window of full
+// size); the native window asks again whenever the frame changed.
+std::pair<QRect, QRect> FrameAndWindow(const QWidget& w) {
+    if (const QWindow* native = w.isWindow() ? w.windowHandle() : nullptr; native && native->handle())
+        return {native->frameGeometry(), native->geometry()};
+    return {w.frameGeometry(), w.geometry()};
+}
+
 // The frame the desktop puts around a top-level window. It is known once the window was on
-// screen; before, a title bar and a border of the style's sizes are assumed.
+// screen and framed; before, a title bar and a border of the style's sizes are assumed.
 QMargins DesktopFrame(const QWidget& w) {
-    const QRect outer = w.frameGeometry(), inner = w.geometry();
-    if (outer != inner)
+    const auto [outer, inner] = FrameAndWindow(w);
+    if (outer != inner && outer.contains(inner))
         return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                 outer.bottom() - inner.bottom()};
     const int border = w.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
@@ -671,7 +682,7 @@ void TWindow::Move(TRect r) {
 
 TRect TWindow::WindowRect() const {
     if (!P->Outer) return {};
-    QRect g = P->Outer->frameGeometry();
+    QRect g = FrameAndWindow(*P->Outer).first;
     if (P->Outer->parentWidget() && !P->Outer->isWindow()) {
         QPoint tl = P->Outer->mapToGlobal(QPoint(0, 0));
         g = QRect(tl, P->Outer->size());

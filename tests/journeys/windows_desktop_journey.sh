@@ -5,7 +5,7 @@
 # Usage: windows_desktop_journey.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
-for tool in Xvfb openbox; do
+for tool in Xvfb openbox xprop; do
     command -v "$tool" >/dev/null || { echo "windows journey: $tool is missing" >&2; exit 1; }
 done
 
@@ -17,16 +17,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-n=80
-while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n - 1)); done
 mkdir -m 700 "$work/run" "$work/config"
-export DISPLAY=":$n" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config" OT_JOURNEY_DESKTOP=1
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 1 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.05; done
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
+export XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/config" OT_JOURNEY_DESKTOP=1
+source "$(dirname "$0")/../../scripts/virtual-desktop.sh"
+start_desktop 1024x768
 
 status=0
 for scale in 1 2; do

@@ -245,9 +245,13 @@ protected:
     // screen is too small for it).
     void ExpectDialogOnScreen(TDialogDriver& d) {
         QWidget* w = d.Widget();
+        TWindow* dialog = WindowOfWidget(w);
+        ASSERT_NE(dialog, nullptr) << d.Title();
+        const QRect frame = ToQt(dialog->WindowRect());
         const int slack = QGuiApplication::primaryScreen()->devicePixelRatio() > 1 ? 1 : 0;
-        EXPECT_TRUE(AvailableArea().adjusted(-slack, -slack, slack, slack).contains(w->frameGeometry()))
-            << d.Title() << ": " << w->frameGeometry().width() << "x" << w->frameGeometry().height();
+        EXPECT_TRUE(AvailableArea().adjusted(-slack, -slack, slack, slack).contains(frame))
+            << d.Title() << ": " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+            << frame.height() << " on " << AvailableArea().width() << "x" << AvailableArea().height();
         QWidget* table = w;
         if (auto* scroll = w->findChild<QScrollArea*>()) table = scroll->widget();
         EXPECT_GE(table->width(), table->minimumSizeHint().width()) << d.Title();

@@ -6,7 +6,7 @@
 # Usage: setup_journey.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
-for tool in Xvfb openbox xdotool import convert; do
+for tool in Xvfb openbox xprop xdotool import convert; do
     command -v "$tool" >/dev/null || { echo "setup journey: $tool is missing" >&2; exit 1; }
 done
 
@@ -19,17 +19,11 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "setup journey: $*" >&2; exit 1; }
 
-n=90
-while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n - 1)); done
 mkdir -m 700 "$work/run" "$work/tmp" "$work/config" "$work/data" "$work/elsewhere"
-export DISPLAY=":$n" XDG_RUNTIME_DIR="$work/run" TMPDIR="$work/tmp" XDG_CONFIG_HOME="$work/config" \
+export XDG_RUNTIME_DIR="$work/run" TMPDIR="$work/tmp" XDG_CONFIG_HOME="$work/config" \
        XDG_DATA_HOME="$work/data" HOME="$work"
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 1 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.05; done
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
+source "$(dirname "$0")/../../scripts/virtual-desktop.sh"
+start_desktop 1280x1024
 
 # Waits until a visible window has the title; prints its id.
 wait_window() {
