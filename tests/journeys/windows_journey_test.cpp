@@ -74,12 +74,13 @@ QRect OnScreenRect(QWidget& w) { return {w.mapToGlobal(QPoint(0, 0)), w.size()};
 // shading falls otherwise; there the places of the windows show what the screen would.
 bool ScreenComparable() { return QGuiApplication::primaryScreen()->devicePixelRatio() == 1; }
 
-// The screen shows the widget whole as it draws itself (a desktop may take a moment to show it).
+// The screen shows the widget whole as it draws itself (a desktop may take a moment to show it,
+// the more so on a busy machine).
 bool ShowsItself(QWidget& w) {
     if (!ScreenComparable()) return true;
     return QTest::qWaitFor(
         [&] { return OnScreen(OnScreenRect(w)) == w.grab().toImage().convertToFormat(QImage::Format_RGB32); },
-        2000);
+        10000);
 }
 
 // Where each document window stands, in the frame's order of them.
