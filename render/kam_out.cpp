@@ -243,6 +243,7 @@ void TKamOut::PaintPainter(TCanvas& canvas) {
         return a.List < b.List;
     };
     std::priority_queue<TCursor, std::vector<TCursor>, decltype(later)> cursors(later);
+    const TPainterShader shader(*Scene);
     for (std::size_t i = 0; i < lists.size(); ++i) cursors.push({i, 0});
     while (!cursors.empty()) {
         TCursor c = cursors.top();
@@ -259,7 +260,8 @@ void TKamOut::PaintPainter(TCanvas& canvas) {
         }
         if (!projected) continue;
         if (shaded)
-            canvas.FillPolygon(polygon, ToRgb(ShadeTriangle(*Scene, *e.Net, e.Shape)));
+            canvas.FillPolygon(
+                polygon, ToRgb(shader.Shade(shader.Surface(e.Net->Material), e.Shape, e.Shape.FaceNormal)));
         else
             canvas.Polygon(polygon, TRgb{255, 255, 255});
     }
@@ -354,6 +356,11 @@ void TKamOut::PaintBulk(const TPixelBuffer& picture, const TRect32& clip) {
         }
         run.Count = slot - run.First;
     });
+    const TPainterShader shader(*Scene);
+    if (shaded) {
+        Surfaces.resize(Runs.size());
+        for (std::size_t r = 0; r < Runs.size(); ++r) Surfaces[r] = shader.Surface(Runs[r].Net->Material);
+    }
     ParallelFor(0, Runs.size(), [&](std::size_t r) {
         const TNetRun& run = Runs[r];
         ParallelForRanges(run.First, run.First + run.Count, 1024, [&](std::size_t from, std::size_t to) {
@@ -371,9 +378,8 @@ void TKamOut::PaintBulk(const TPixelBuffer& picture, const TRect32& clip) {
                     if (!ok[0] || !ok[1] || !ok[2])
                         Raster.Points[p] = Raster.Points[p + 1] = Raster.Points[p + 2] = Nowhere;
                     if (shaded) {
-                        TDreieck shape = t; // the live triangle's corners with a normal of its own
-                        shape.FaceNormal = t.NewellNormal();
-                        const TRgb c = ToRgb(ShadeTriangle(*Scene, *run.Net, shape));
+                        // The live triangle's corners with a normal of its own.
+                        const TRgb c = ToRgb(shader.Shade(Surfaces[r], t, t.NewellNormal()));
                         Fills[s] = std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
                     } else {
                         Fills[s] = 0xFFFFFF;

@@ -5,6 +5,7 @@
 #include "core/geometry/canvas.h"
 #include "core/geometry/vektor.h"
 #include "render/painter_order.h"
+#include "render/shade_triangle.h"
 #include "render/tile_raster.h"
 
 #include <array>
@@ -119,7 +120,8 @@ private:
     std::vector<TNetRun> Runs;
     std::vector<const TDreieck*> Shapes;
     std::vector<std::uint32_t> Fills;
-    std::vector<TPoint32> Projected; // the painter's corners by slot
+    std::vector<TPainterShader::TSurface> Surfaces; // the shading terms of each net, by run
+    std::vector<TPoint32> Projected;                // the painter's corners by slot
     std::vector<TPainterOrder::TRun> OrderRuns;
     TPainterOrder Sorter;
     TTileRaster Raster;

@@ -19,50 +19,85 @@ bool NearZero(const TVektor& v) {
 
 } // namespace
 
-TVektor ShadeTriangle(const TSzene& scene, const TNetz& net, const TDreieck& triangle) {
-    const TMaterial& m = net.Material;
+TPainterShader::TPainterShader(const TSzene& scene)
+    : Eye(scene.Camera.GetPosition()), Ambient(scene.AmbientColor) {
+    for (const TKoerper& light : scene.Lights)
+        if (light.IsLightOn()) Lights.push_back({light.GetLightPosition(), light.GetLightColor()});
+}
+
+TPainterShader::TSurface TPainterShader::Surface(const TMaterial& m) const {
     const TMaterialComponent& own = m.Component(TMaterial::OwnColor);
     const TMaterialComponent& diffuse = m.Component(TMaterial::Diffuse);
     const TMaterialComponent& specular = m.Component(TMaterial::Specular);
     const TMaterialComponent& focus = m.Component(TMaterial::Focus);
-    TVektor acc;
-    if (own.Active) acc = own.Color;
+    TSurface s;
+    s.Own = own.Active;
+    s.Diffuse = diffuse.Active;
+    s.Highlight = focus.Active && specular.Active;
+    s.OwnColor = own.Color;
+    s.DiffuseColor = diffuse.Color;
+    s.SpecularColor = specular.Color;
+    const TVektor& F = focus.Color;
+    s.Exponent = {F.a + PainterSpecularOffset, F.b + PainterSpecularOffset, F.c + PainterSpecularOffset};
+    s.PositiveExponents = s.Exponent.a > 0 && s.Exponent.b > 0 && s.Exponent.c > 0;
+    s.OneExponent = s.Exponent.a == s.Exponent.b && s.Exponent.b == s.Exponent.c;
+    s.AmbientTerm = Mul(Ambient, s.DiffuseColor);
+    return s;
+}
 
-    const TVektor n = triangle.FaceNormal;
+TVektor TPainterShader::Shade(const TSurface& s, const TDreieck& triangle, const TVektor& n) const {
+    TVektor acc;
+    if (s.Own) acc = s.OwnColor;
+
     const TVektor centroid = (triangle.Position(0) + triangle.Position(1) + triangle.Position(2)) / 3.0;
-    const TVektor v = centroid - scene.Camera.GetPosition();
+    const TVektor v = centroid - Eye;
     if (NearZero(v)) return acc;
     const TVektor u = (-v).Normalized();
-    const bool highlight = focus.Active && specular.Active;
-    const TVektor& F = focus.Color;
-    const TVektor& S = specular.Color;
-    const TVektor& D = diffuse.Color;
+    const double nn = n.SquaredLength(), uu = u.SquaredLength();
+    const TVektor& S = s.SpecularColor;
+    const TVektor& D = s.DiffuseColor;
+    const TVektor& E = s.Exponent;
 
-    for (const TKoerper& light : scene.Lights) {
-        if (!light.IsLightOn()) continue;
-        TVektor l = light.GetLightPosition() - centroid;
+    for (const TLight& light : Lights) {
+        TVektor l = light.Position - centroid;
         // A light at the centroid ends the shading as it stands: no ambient term, no clamping.
         if (NearZero(l)) return acc;
         l.Normalize();
-        TVektor r = Reflect(n, l).Normalized();
-        double cd = 0, cs = 0;
-        if (diffuse.Active) cd = std::max(0.0, Dot(n, l) / std::sqrt(n.SquaredLength() * l.SquaredLength()));
-        if (highlight) cs = std::max(0.0, Dot(r, u) / std::sqrt(r.SquaredLength() * u.SquaredLength()));
-        const TVektor lc = light.GetLightColor();
-        auto channel = [&](double TVektor::*c) {
-            if (highlight && diffuse.Active)
-                acc.*c += lc.*c * (std::pow(cs, F.*c + PainterSpecularOffset) * S.*c + D.*c * cd);
-            else if (highlight)
-                acc.*c += std::pow(cs, F.*c + PainterSpecularOffset) * S.*c * lc.*c;
-            else if (diffuse.Active)
-                acc.*c += D.*c * cd * lc.*c;
-        };
-        channel(&TVektor::a);
-        channel(&TVektor::b);
-        channel(&TVektor::c);
+        const TVektor& lc = light.Color;
+        double cd = 0;
+        if (s.Diffuse) cd = std::max(0.0, Dot(n, l) / std::sqrt(nn * l.SquaredLength()));
+        if (s.Highlight) {
+            const TVektor r = Reflect(n, l).Normalized();
+            const double cs = std::max(0.0, Dot(r, u) / std::sqrt(r.SquaredLength() * uu));
+            // The cosine is never negative: raised to a positive power, zero stays zero.
+            TVektor p;
+            if (cs != 0 || !s.PositiveExponents) {
+                p.a = std::pow(cs, E.a);
+                p.b = s.OneExponent ? p.a : std::pow(cs, E.b);
+                p.c = s.OneExponent ? p.a : std::pow(cs, E.c);
+            }
+            if (s.Diffuse) {
+                acc.a += lc.a * (p.a * S.a + D.a * cd);
+                acc.b += lc.b * (p.b * S.b + D.b * cd);
+                acc.c += lc.c * (p.c * S.c + D.c * cd);
+            } else {
+                acc.a += p.a * S.a * lc.a;
+                acc.b += p.b * S.b * lc.b;
+                acc.c += p.c * S.c * lc.c;
+            }
+        } else if (s.Diffuse) {
+            acc.a += D.a * cd * lc.a;
+            acc.b += D.b * cd * lc.b;
+            acc.c += D.c * cd * lc.c;
+        }
     }
-    if (diffuse.Active) acc += Mul(scene.AmbientColor, D);
+    if (s.Diffuse) acc += s.AmbientTerm;
     return {std::clamp(acc.a, 0.0, 1.0), std::clamp(acc.b, 0.0, 1.0), std::clamp(acc.c, 0.0, 1.0)};
+}
+
+TVektor ShadeTriangle(const TSzene& scene, const TNetz& net, const TDreieck& triangle) {
+    const TPainterShader shader(scene);
+    return shader.Shade(shader.Surface(net.Material), triangle, triangle.FaceNormal);
 }
 
 } // namespace ot

@@ -41,11 +41,10 @@ bool Touches(const TCorners& p, const TRect& r) {
     return x1 >= r.Left - 1 && x0 <= r.Right && y1 >= r.Top - 1 && y0 <= r.Bottom;
 }
 
-// The flat shaded colour as 0xRRGGBB.
-std::uint32_t Shade(const TSzene& scene, const TNetz& net, const TDreieck& t) {
-    TDreieck shape = t; // the live triangle's corners with a normal of its own
-    shape.FaceNormal = t.NewellNormal();
-    const TVektor c = ShadeTriangle(scene, net, shape);
+// The flat shaded colour as 0xRRGGBB, of the live triangle's corners with a normal of its own.
+std::uint32_t Shade(const TPainterShader& shader, const TPainterShader::TSurface& surface,
+                    const TDreieck& t) {
+    const TVektor c = shader.Shade(surface, t, t.NewellNormal());
     return std::uint32_t{ColorByte(c.a)} << 16 | std::uint32_t{ColorByte(c.b)} << 8 | ColorByte(c.c);
 }
 
@@ -131,6 +130,11 @@ void TScenePainter::PaintPainter(const TPixelBuffer& picture, const TRect& clip,
     Projected.resize(Shapes.size() * Corners);
     Fills.resize(Shapes.size());
     constexpr std::uint32_t White = 0xFFFFFF;
+    const TPainterShader shader(scene);
+    if (shaded) {
+        Surfaces.resize(Runs.size());
+        for (std::size_t r = 0; r < Runs.size(); ++r) Surfaces[r] = shader.Surface(Runs[r].Net->Material);
+    }
     ParallelForRanges(0, Runs.size(), 1, [&](std::size_t from, std::size_t to) {
         for (std::size_t r = from; r < to; ++r)
             ParallelForRanges(Runs[r].First, Runs[r].First + Runs[r].Count, 1024,
@@ -140,7 +144,7 @@ void TScenePainter::PaintPainter(const TPixelBuffer& picture, const TRect& clip,
                                       const TCorners c = Project(mapping, t);
                                       std::copy(c.begin(), c.end(),
                                                 Projected.begin() + static_cast<std::ptrdiff_t>(s * Corners));
-                                      Fills[s] = shaded ? Shade(scene, *Runs[r].Net, t) : White;
+                                      Fills[s] = shaded ? Shade(shader, Surfaces[r], t) : White;
                                   }
                               });
     });
@@ -210,12 +214,13 @@ void PaintPainter(TCanvas& canvas, const TViewMapping& mapping, const TSzene& sc
     const bool shaded = mode == TDisplayMode::PainterShaded;
     if (!shaded && mode != TDisplayMode::PainterWhite) return;
     TScenePainter painter;
+    const TPainterShader shader(scene);
     constexpr TRgb White{255, 255, 255};
     for (const TScenePainter::TEntry& e : painter.Order(mapping, scene)) {
         const TDreieck& t = painter.Triangle(e);
         const TCorners c = Project(mapping, t);
         if (!Touches(c, clip)) continue;
-        canvas.Polygon(c, shaded ? ToRgb(Shade(scene, painter.Net(e), t)) : White);
+        canvas.Polygon(c, shaded ? ToRgb(Shade(shader, shader.Surface(painter.Net(e).Material), t)) : White);
     }
 }
 

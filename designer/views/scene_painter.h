@@ -8,6 +8,7 @@
 #include "core/mesh/mesh_sort.h"
 #include "designer/views/view_mapping.h"
 #include "render/painter_order.h"
+#include "render/shade_triangle.h"
 #include "render/tile_raster.h"
 
 #include <cstdint>
@@ -64,9 +65,10 @@ private:
     std::vector<const TDreieck*> Shapes;
     TPainterOrder Sorter;
     std::vector<TPainterOrder::TRun> OrderRuns;
-    std::vector<TPoint32> Projected;      // the corners by slot
-    std::vector<std::uint32_t> Fills;     // 0xRRGGBB by slot
-    std::vector<std::uint32_t> Positions; // of the triangles in their nets, for EveryThirdLine
+    std::vector<TPoint32> Projected;                // the corners by slot
+    std::vector<std::uint32_t> Fills;               // 0xRRGGBB by slot
+    std::vector<TPainterShader::TSurface> Surfaces; // the shading terms of each net, by run
+    std::vector<std::uint32_t> Positions;           // of the triangles in their nets, for EveryThirdLine
     TTileRaster Raster;
 };
 

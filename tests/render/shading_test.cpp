@@ -1,5 +1,6 @@
 #include "render/render_job.h"
 #include "render/shade_triangle.h"
+#include "render/trace_mesh.h"
 #include "render/tracer.h"
 
 #include "scene_builder.h"
@@ -7,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
 #include <functional>
 
 namespace ot {
@@ -211,6 +215,105 @@ TEST(Shading, FlatTrianglesOfThePainterUseTheirOwnHighlight) {
     EXPECT_DOUBLE_EQ(ShadeTriangle(*b.Scene, net, t).a, 1.0); // 0.9 + 0.5 + 0.125, clamped
     b.AddLight({0, 0, 0}, {1, 1, 1});
     EXPECT_DOUBLE_EQ(ShadeTriangle(*b.Scene, net, t).a, 1.4);
+}
+
+// The painter's flat shading written out term by term, light by light and channel by channel.
+TVektor ShadeTermByTerm(const TSzene& scene, const TMaterial& m, const TDreieck& t, const TVektor& n) {
+    const TMaterialComponent& own = m.Component(TMaterial::OwnColor);
+    const TMaterialComponent& diffuse = m.Component(TMaterial::Diffuse);
+    const TMaterialComponent& specular = m.Component(TMaterial::Specular);
+    const TMaterialComponent& focus = m.Component(TMaterial::Focus);
+    auto nearZero = [](const TVektor& v) {
+        return std::fabs(v.a) <= trace::Epsilon && std::fabs(v.b) <= trace::Epsilon &&
+               std::fabs(v.c) <= trace::Epsilon;
+    };
+    TVektor acc;
+    if (own.Active) acc = own.Color;
+    const TVektor centroid = (t.Position(0) + t.Position(1) + t.Position(2)) / 3.0;
+    const TVektor v = centroid - scene.Camera.GetPosition();
+    if (nearZero(v)) return acc;
+    const TVektor u = (-v).Normalized();
+    const bool highlight = focus.Active && specular.Active;
+    for (const TKoerper& light : scene.Lights) {
+        if (!light.IsLightOn()) continue;
+        TVektor l = light.GetLightPosition() - centroid;
+        if (nearZero(l)) return acc;
+        l.Normalize();
+        const TVektor r = Reflect(n, l).Normalized();
+        double cd = 0, cs = 0;
+        if (diffuse.Active) cd = std::max(0.0, Dot(n, l) / std::sqrt(n.SquaredLength() * l.SquaredLength()));
+        if (highlight) cs = std::max(0.0, Dot(r, u) / std::sqrt(r.SquaredLength() * u.SquaredLength()));
+        const TVektor lc = light.GetLightColor();
+        for (double TVektor::*c : {&TVektor::a, &TVektor::b, &TVektor::c}) {
+            const double power = std::pow(cs, focus.Color.*c + PainterSpecularOffset);
+            if (highlight && diffuse.Active)
+                acc.*c += lc.*c * (power * specular.Color.*c + diffuse.Color.*c * cd);
+            else if (highlight)
+                acc.*c += power * specular.Color.*c * lc.*c;
+            else if (diffuse.Active)
+                acc.*c += diffuse.Color.*c * cd * lc.*c;
+        }
+    }
+    if (diffuse.Active) acc += Mul(scene.AmbientColor, diffuse.Color);
+    return {std::clamp(acc.a, 0.0, 1.0), std::clamp(acc.b, 0.0, 1.0), std::clamp(acc.c, 0.0, 1.0)};
+}
+
+bool SameBits(const TVektor& x, const TVektor& y) {
+    return std::bit_cast<std::uint64_t>(x.a) == std::bit_cast<std::uint64_t>(y.a) &&
+           std::bit_cast<std::uint64_t>(x.b) == std::bit_cast<std::uint64_t>(y.b) &&
+           std::bit_cast<std::uint64_t>(x.c) == std::bit_cast<std::uint64_t>(y.c);
+}
+
+TEST(Shading, ThePaintersShaderGivesEveryTriangleTheColourOfItsTermsToTheLastBit) {
+    TSceneBuilder b;
+    b.Look({1, -2, 9}, {0, 0, 0});
+    b.Scene->AmbientColor = {0.2, 0.1, 0.3};
+    b.AddLight({8, 3, 6}, {1, 1, 1});
+    b.AddLight({-6, -5, 2}, {0.9, 0.4, 0.2});
+    b.AddLight({0, 9, -7}, {1, 1, 1}).Active = false;
+    b.AddLight({2, -8, -4}, {0.3, 0.6, 1});
+    b.AddLight({3, 1, 2}, {0.5, 0.5, 0.5}); // at the centroid of the last triangle
+
+    // Own colour, diffuse, specular and focus on and off; focus grey, by channel, giving an
+    // exponent of zero and a negative one.
+    struct TCase {
+        bool Own, Diffuse, Specular, Focus;
+        TVektor FocusColor;
+    } cases[] = {
+        {true, true, true, true, {0.5, 0.5, 0.5}},     {false, true, true, true, {0.2, 0.7, 1.3}},
+        {true, false, true, true, {0.9, 0.9, 0.9}},    {false, true, false, true, {0.5, 0.5, 0.5}},
+        {true, true, true, false, {0.5, 0.5, 0.5}},    {false, false, false, false, {0, 0, 0}},
+        {false, true, true, true, {-0.1, -0.1, -0.1}}, {true, false, true, true, {-0.6, 0.4, -0.1}},
+    };
+    TNetz net;
+    // Faces turned every way, toward the lights and away from them.
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<double>((seed >> 8) % 2001) / 200.0 - 5.0;
+    };
+    for (int i = 0; i < 300; ++i)
+        net.AddTriangle({next(), next(), next()}, {next(), next(), next()}, {next(), next(), next()}, false);
+    net.AddTriangle({2, 1, 2}, {4, 0, 2}, {3, 2, 2}, false);
+
+    int differing = 0, shaded = 0;
+    for (const TCase& c : cases) {
+        TMaterial& m = net.Material;
+        m.Component(TMaterial::OwnColor) = {c.Own, {0.1, 0.2, 0.05}};
+        m.Component(TMaterial::Diffuse) = {c.Diffuse, {0.6, 0.3, 0.8}};
+        m.Component(TMaterial::Specular) = {c.Specular, {0.7, 0.0, 0.4}};
+        m.Component(TMaterial::Focus) = {c.Focus, c.FocusColor};
+        const TPainterShader shader(*b.Scene);
+        const TPainterShader::TSurface surface = shader.Surface(m);
+        for (TDreieck& t : net.EditTriangles()) {
+            t.FaceNormal = t.NewellNormal();
+            const TVektor expected = ShadeTermByTerm(*b.Scene, m, t, t.FaceNormal);
+            if (!SameBits(shader.Shade(surface, t, t.FaceNormal), expected)) ++differing;
+            if (!SameBits(ShadeTriangle(*b.Scene, net, t), expected)) ++differing;
+            ++shaded;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "of " << shaded;
 }
 
 TEST(Shading, ReflectMirrorsAboutTheNormal) { EXPECT_EQ(Reflect({0, 0, 1}, {1, 0, 1}), TVektor(-1, 0, 1)); }
