@@ -64,11 +64,16 @@ TVektor TPainterShader::Shade(const TSurface& s, const TDreieck& triangle, const
         if (NearZero(l)) return acc;
         l.Normalize();
         const TVektor& lc = light.Color;
+        // A cosine whose dot product is not above zero is zero, whatever it is divided by.
         double cd = 0;
-        if (s.Diffuse) cd = std::max(0.0, Dot(n, l) / std::sqrt(nn * l.SquaredLength()));
+        if (s.Diffuse) {
+            const double d = Dot(n, l);
+            if (d > 0) cd = std::max(0.0, d / std::sqrt(nn * l.SquaredLength()));
+        }
         if (s.Highlight) {
             const TVektor r = Reflect(n, l).Normalized();
-            const double cs = std::max(0.0, Dot(r, u) / std::sqrt(r.SquaredLength() * uu));
+            const double d = Dot(r, u);
+            const double cs = d > 0 ? std::max(0.0, d / std::sqrt(r.SquaredLength() * uu)) : 0.0;
             // The cosine is never negative: raised to a positive power, zero stays zero.
             TVektor p;
             if (cs != 0 || !s.PositiveExponents) {
