@@ -18,6 +18,13 @@ constexpr std::string_view Good = "; comment\n[Setup]\nProdukt=Orvalis Tavo\nZie
                                   "[Dateien]\nbin/a=bin/a\ndata/b.txt = share/orvalis-tavo/b.txt\r\n"
                                   "[Programme]\na=Programm A;Tut etwas\n";
 
+// A fresh folder of the test's own: the same test of another build may run at the same time.
+fs::path FreshFolder() {
+    std::string pattern = (fs::temp_directory_path() / "ot-setup-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "no temporary folder";
+    return pattern;
+}
+
 void Write(const fs::path& p, std::string_view text) {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << text;
@@ -74,8 +81,7 @@ TEST(SetupInfTest, ACutOrChangedDescriptionReadsOrIsRefusedCleanly) {
 }
 
 TEST(SetupInfTest, ALinkOnTheWayCannotLeadOutside) {
-    const fs::path dir = fs::temp_directory_path() / "setup-inf-test";
-    fs::remove_all(dir);
+    const fs::path dir = FreshFolder();
     fs::create_directories(dir / "inside");
     Write(dir / "secret", "x");
     fs::create_directory_symlink(dir, dir / "inside" / "up");
@@ -86,8 +92,7 @@ TEST(SetupInfTest, ALinkOnTheWayCannotLeadOutside) {
 }
 
 TEST(SetupInfTest, InstallsFilesAndDesktopEntriesIntoAFolderWithABlank) {
-    const fs::path dir = fs::temp_directory_path() / "setup-install-test";
-    fs::remove_all(dir);
+    const fs::path dir = FreshFolder();
     Write(dir / "src" / "bin" / "a", "#!/bin/sh\n");
     fs::permissions(dir / "src" / "bin" / "a", fs::perms::owner_all);
     Write(dir / "src" / "data" / "b.txt", "daten");

@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -31,11 +32,14 @@ namespace ot::test {
 namespace {
 
 constexpr int WatchIntervalMs = 20;
-// A dialog still open this long after its answer (or after being found unexpected) is closed.
-constexpr int StuckDialogMs = 3000;
+// A dialog still open this long after its answer has returned (or after being found
+// unexpected) is closed. The time an answer itself takes does not count: an answer may open
+// further dialogs and wait for them, which takes long on a busy machine or under the
+// sanitizers. The bound only matters when a dialog hangs.
+constexpr int StuckDialogMs = 10000;
 
-// An improvised answer that leaves its dialog open is repeated after this long, and the dialog
-// is closed after this many answers.
+// An improvised answer that leaves its dialog open is repeated this long after it returned,
+// and the dialog is closed after this many answers.
 constexpr int ImproviseAgainMs = 60;
 constexpr int ImprovisedAnswers = 4;
 
@@ -43,6 +47,7 @@ struct TSeen {
     QPointer<QWidget> Dialog;
     QElapsedTimer Since;
     int Improvised = 0;
+    bool Answering = false; // its answer is running (perhaps in a dialog of its own)
 };
 
 // The dialogs on screen that the watchdog has met, with the time it met them; a dialog that
@@ -442,6 +447,22 @@ void TJourney::ExpectMessage(std::string title, std::string text) {
 void TJourney::Watch() {
     QWidget* w = QApplication::activeModalWidget();
     if (!w || !w->isVisible()) return;
+    // Answered once it is on screen, as a user would see it; until then the next round looks
+    // again. Waiting for it here would run the loop inside the watch, and a dialog that opens
+    // and closes meanwhile would keep the wait, and the dialog below it, until the wait ran out.
+    if (!w->windowHandle() || !w->windowHandle()->isExposed()) return;
+    QPointer<QWidget> dialog(w);
+    // Runs an answer; the dialog's time to close starts when the answer returns.
+    auto answer = [&dialog](const std::function<void(TDialogDriver&)>& a) {
+        if (TSeen* seen = FindSeen(dialog)) seen->Answering = true;
+        TDialogDriver driver(dialog);
+        a(driver);
+        if (TSeen* seen = dialog ? FindSeen(dialog) : nullptr) {
+            seen->Answering = false;
+            seen->Since.restart();
+        }
+    };
+    if (TSeen* seen = FindSeen(w); seen && seen->Answering) return;
     if (TSeen* seen = FindSeen(w); seen && seen->Improvised > 0) {
         if (seen->Since.elapsed() < ImproviseAgainMs) return;
         if (seen->Improvised >= ImprovisedAnswers) {
@@ -449,28 +470,24 @@ void TJourney::Watch() {
             return;
         }
         ++seen->Improvised;
-        seen->Since.restart();
-        TDialogDriver driver(w);
-        Improvise(driver);
+        answer(Improvise);
         return;
     }
     if (TSeen* seen = FindSeen(w)) {
-        // Met before: its answer runs or has run; closed when it stays too long.
+        // Answered before: closed when it stays too long.
         if (seen->Since.elapsed() > StuckDialogMs) {
             ADD_FAILURE() << "dialog \"" << FromQt(w->windowTitle()) << "\" stayed open after its answer";
             CloseDialog(w);
         }
         return;
     }
-    // Answered once it is on screen, as a user would see it.
-    if (!QTest::qWaitForWindowExposed(w, StuckDialogMs)) return;
     w->installEventFilter(&HideWatch());
     SeenDialogs().push_back({w, {}});
     SeenDialogs().back().Since.start();
     TDialogDriver driver(w);
     if (Expected.empty() && Improvise) {
         SeenDialogs().back().Improvised = 1;
-        Improvise(driver);
+        answer(Improvise);
         return;
     }
     std::string title = driver.Title();
@@ -487,7 +504,7 @@ void TJourney::Watch() {
     }
     TExpectation e = std::move(Expected.front());
     Expected.pop_front();
-    e.Answer(driver);
+    answer(e.Answer);
 }
 
 void TJourney::Menu(TWindow& window, std::vector<std::string> path) {

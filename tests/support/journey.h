@@ -104,7 +104,9 @@ public:
     QImage Grab(TWindow& window);
     // Lets the loop run (posted messages, deferred deletions, painting).
     void Settle(int milliseconds = 0);
-    bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 3000);
+    // Polls the condition until it holds; the bound is generous, since it only ends a wait for
+    // something that never comes.
+    bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 20000);
 
     // Makes a fresh folder for the test's files.
     std::filesystem::path TempDir();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -21,15 +22,16 @@ std::unique_ptr<TKoerper> Body(const char* name) {
     return k;
 }
 
+// A fresh folder of the test's own: the same test of another build may run at the same time.
 struct TempDir {
     TempDir() {
-        Path = std::filesystem::temp_directory_path() /
-               ("szene-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(Path);
-        std::filesystem::create_directories(Path);
+        std::string pattern = (std::filesystem::temp_directory_path() / "ot-szene-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) Path = pattern;
     }
-    ~TempDir() { std::filesystem::remove_all(Path); }
+    ~TempDir() {
+        std::error_code ec;
+        if (!Path.empty()) std::filesystem::remove_all(Path, ec);
+    }
     std::filesystem::path Path;
 };
 

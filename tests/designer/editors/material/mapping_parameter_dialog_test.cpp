@@ -157,8 +157,11 @@ TEST_F(MappingParameterTest, BrowseOpensInTheBitmapFolderAndTakesTheChosenFile) 
     std::ofstream(Folder / "marmor.bmp") << "BM";
     Run([&](TDialogDriver& d) {
         J.Expect("Datei öffnen", [&](TDialogDriver& f) {
-            const auto listed = f.ListedFiles();
-            EXPECT_NE(std::find(listed.begin(), listed.end(), "marmor.bmp"), listed.end());
+            // The dialog reads its folder in the background.
+            EXPECT_TRUE(J.WaitUntil([&] {
+                const auto listed = f.ListedFiles();
+                return std::find(listed.begin(), listed.end(), "marmor.bmp") != listed.end();
+            })) << ::testing::PrintToString(f.ListedFiles());
             f.TypePath(Folder / "marmor.bmp");
         });
         d.Click(Browse);

@@ -239,9 +239,12 @@ TEST_F(MaterialLibraryTest, SaveOverwritesKeepingTheOldFileAndAFailedSaveChanges
 TEST_F(MaterialLibraryTest, SaveAsOffersTheLibraryFolderAndAddsTheExtension) {
     Run([&](TDialogDriver& d) {
         J.Expect("Datei speichern als", [&](TDialogDriver& f) {
-            const auto listed = f.ListedFiles();
-            EXPECT_NE(std::find(listed.begin(), listed.end(), "proben.ofb"), listed.end())
-                << "the dialog opens in the library's folder";
+            // The dialog reads its folder in the background.
+            EXPECT_TRUE(J.WaitUntil([&] {
+                const auto listed = f.ListedFiles();
+                return std::find(listed.begin(), listed.end(), "proben.ofb") != listed.end();
+            })) << "the dialog opens in the library's folder: "
+                << ::testing::PrintToString(f.ListedFiles());
             f.TypePath(Dir / "kopie");
         });
         d.Menu({"Bibliothek", "Speichern als .."});
