@@ -140,12 +140,13 @@ TEST_F(StarterTest, OneStarterAtATimeAndItsWaitEndsByMessageOrByTheProgramsEnd) 
     const pid_t speaker = ::fork();
     if (speaker == 0) {
         SendEndMessage();
-        ::sleep(10);
+        ::sleep(60);
         ::_exit(0);
     }
+    // Far below the speaker's life, far above what a busy machine takes to pass the message.
     auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(channel->WaitForEnd(speaker));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
     ::kill(speaker, SIGKILL);
     ::waitpid(speaker, nullptr, 0);
 
