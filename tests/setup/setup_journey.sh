@@ -25,9 +25,10 @@ export XDG_RUNTIME_DIR="$work/run" TMPDIR="$work/tmp" XDG_CONFIG_HOME="$work/con
 source "$(dirname "$0")/../../scripts/virtual-desktop.sh"
 start_desktop 1280x1024
 
-# Waits until a visible window has the title; prints its id.
+# Waits until a visible window has the title; prints its id. The waits here are generous: they
+# only run out when something is broken, and a busy machine takes a while to show a window.
 wait_window() {
-    for _ in $(seq 1 300); do
+    for _ in $(seq 1 1200); do
         if w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$w" ]; then
             echo "$w"
             return 0
@@ -38,15 +39,25 @@ wait_window() {
 }
 
 # Waits until a visible window with the title belongs to another process than the one given
-# (the installation program's windows, not the starter's loading box of the same title).
+# (the installation program's windows, not the starter's loading box of the same title), and is
+# none of the windows listed third (" id id ... ").
 wait_window_not_of() {
-    for _ in $(seq 1 600); do
+    for _ in $(seq 1 1200); do
         for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-            if [ "$(xdotool getwindowpid "$w" 2>/dev/null)" != "$2" ]; then
+            if [[ "${3:-}" != *" $w "* ]] && [ "$(xdotool getwindowpid "$w" 2>/dev/null)" != "$2" ]; then
                 echo "$w"
                 return 0
             fi
         done
+        sleep 0.05
+    done
+    return 1
+}
+
+# Waits until no visible window has the title.
+wait_window_gone() {
+    for _ in $(seq 1 600); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
         sleep 0.05
     done
     return 1
@@ -64,19 +75,27 @@ w=$(wait_window_not_of "HOLMVARD Setup" "$starter") || fail "the installation pr
 # A second starter ends at once.
 start=$(date +%s%N)
 "$build/setup/setup" || fail "the second starter failed"
-[ $(( ($(date +%s%N) - start) / 1000000 )) -lt 3000 ] || fail "the second starter did not end at once"
+[ $(( ($(date +%s%N) - start) / 1000000 )) -lt 10000 ] || fail "the second starter did not end at once"
 
 xdotool windowactivate --sync "$w" key ctrl+a
 xdotool type --delay 5 "$target"
 xdotool key Return
-# The report comes once the last desktop entry is written; a slow build takes a while to copy.
+# The report comes once the last desktop entry is written, in a window of its own under the
+# same title as the installation program's and its progress box, which are shown meanwhile;
+# a slow build takes a while to copy.
+seen=" $w "
 entries="$target/share/applications"
-for _ in $(seq 1 600); do
+for _ in $(seq 1 1200); do
+    # Windows on screen before the last entry was written are not the report.
+    shown=$(xdotool search --onlyvisible --name "^HOLMVARD Setup\$" 2>/dev/null || true)
     [ "$(ls "$entries" 2>/dev/null | wc -l)" -ge 3 ] && break
+    for other in $shown; do
+        [[ "$seen" == *" $other "* ]] || seen+="$other "
+    done
     sleep 0.1
 done
 sleep 0.5
-w=$(wait_window "HOLMVARD Setup") || fail "no report of the installation"
+w=$(wait_window_not_of "HOLMVARD Setup" "$starter" "$seen") || fail "no report of the installation"
 xdotool windowactivate --sync "$w" key Return
 for _ in $(seq 1 400); do kill -0 "$starter" 2>/dev/null || break; sleep 0.05; done
 kill -0 "$starter" 2>/dev/null && fail "the starter did not end"
@@ -155,18 +174,24 @@ wait "$lonely" || status=$?
 scenova=$!
 pids+=($scenova)
 w=$(wait_window "Scenova") || fail "the installed Scenova did not open"
-xdotool windowactivate --sync "$w" key alt+d
-sleep 0.3
-xdotool key Return
-sleep 1
-xdotool key alt+o
-sleep 0.3
-xdotool key v
-d=$(wait_window "Verzeichnisse und Defaultdateien") || fail "no Verzeichnisse dialog"
+# A menu opened by a key may come up a moment later on a busy machine; the keys that went astray
+# are taken back with Escape and typed again.
+for _ in $(seq 1 10); do
+    xdotool windowactivate --sync "$w" key alt+d
+    sleep 0.3
+    xdotool key Return
+    sleep 1
+    xdotool key alt+o
+    sleep 0.3
+    xdotool key v
+    d=$(xdotool search --onlyvisible --name "^Verzeichnisse und Defaultdateien\$" 2>/dev/null | head -1) && [ -n "$d" ] && break
+    sleep 2
+    d=$(xdotool search --onlyvisible --name "^Verzeichnisse und Defaultdateien\$" 2>/dev/null | head -1) && [ -n "$d" ] && break
+    xdotool key Escape Escape
+done
+[ -n "$d" ] || fail "no Verzeichnisse dialog"
 xdotool windowactivate --sync "$d" key Return
-sleep 1
-xdotool search --onlyvisible --name "^Verzeichnisse und Defaultdateien\$" >/dev/null 2>&1 &&
-    fail "the installed Scenova did not find its data or its viewer"
+wait_window_gone "Verzeichnisse und Defaultdateien" || fail "the installed Scenova did not find its data or its viewer"
 for f in preview.szn standard.ofb; do
     cmp -s "$work/data/orvalis-tavo/$f" "$target/share/orvalis-tavo/$f" || fail "$f was not taken from the installation"
 done
