@@ -107,7 +107,8 @@ struct TFigures {
     long Inputs[5] = {}, Loaded[5] = {};
     long Ended[5] = {}; // cases that ended their process: crashed, reported or beyond their time
     long Renders = 0, RendersDone = 0, Paints = 0, HandleDrags = 0, CameraWindows = 0, Frames = 0,
-         MeshEditors = 0, DxfRoundTrips = 0, Pictures = 0, Saves = 0, Dialogs = 0, Animations = 0;
+         MeshEditors = 0, DxfRoundTrips = 0, Pictures = 0, Saves = 0, Dialogs = 0, Animations = 0,
+         Transforms = 0;
     std::vector<std::string> Findings;
 };
 
@@ -447,10 +448,26 @@ constexpr int AnimationFrames = 4;
 constexpr const char* AnimationWidth = "16";
 constexpr const char* AnimationHeight = "12";
 
-// Answers every dialog the paths open: the animation's parameters with a few small frames,
-// anything else (messages, questions, file choices) with Escape.
+// The numbers of the case that runs, for the answers that type values.
+TExtremeMutator* CaseNumbers = nullptr;
+
+// Answers every dialog the paths open: the animation's parameters with a few small frames, an
+// input of one line (the transforms' values) with three extreme numbers, anything else
+// (messages, questions, file choices) with Escape.
 void AnswerDialog(test::TDialogDriver& d) {
     ++Figures.Dialogs;
+    if (!d.IsFileDialog() && CaseNumbers) {
+        std::vector<int> edits;
+        for (int id : d.Controls())
+            if (d.Kind(id) == test::TDialogDriver::TKind::Edit) edits.push_back(id);
+        if (edits.size() == 1) {
+            std::string numbers;
+            for (int k = 0; k < 3; ++k) numbers += CaseNumbers->ExtremeNumberText() + " ";
+            d.Fill(edits.front(), numbers);
+            d.Enter();
+            return;
+        }
+    }
     if (d.Title() == "Animation" && d.Has(112) && d.Has(131)) {
         const int last = std::atoi(d.Text(112).c_str());
         d.Fill(102, "0");
@@ -508,6 +525,7 @@ public:
         EveryView(*w);
         DxfFiles(w->Scene());
         Handles(*w);
+        Transforms(*w);
         CameraWindow();
         MeshEditor();
         const bool loaded = !script || Stepper(*w, *script);
@@ -683,6 +701,25 @@ private:
         }
         w.InvalidateScene();
         Paint(w);
+    }
+
+    // Every body marked and moved, scaled and turned by extreme values typed into the dialogs;
+    // what the scene then holds is drawn, rendered and saved, and the save loads again.
+    void Transforms(TSZNWindow& w) {
+        w.RubberBandDone(-1e300, -1e300, 1e300, 1e300);
+        if (w.Marks().Iterate().empty()) return;
+        w.CmMove();
+        J.Settle();
+        w.CmScale();
+        J.Settle();
+        w.CmRotate();
+        J.Settle();
+        ++Figures.Transforms;
+        w.ClearMarking();
+        w.InvalidateScene();
+        Paint(w);
+        SaveLoadsAgain(w.Scene());
+        Render(w.Scene(), "bewegt.bmp");
     }
 
     TKameraWindow* FindCameraWindow() {
@@ -907,14 +944,14 @@ namespace ot::fuzz {
 namespace {
 
 // The counters of a run, as one line that a seed's process sends to the run.
-constexpr int CounterCount = 10 + 12;
+constexpr int CounterCount = 10 + 13;
 
 std::vector<long> Counters() {
     std::vector<long> c(Figures.Inputs, Figures.Inputs + 5);
     c.insert(c.end(), Figures.Loaded, Figures.Loaded + 5);
     for (long v : {Figures.Renders, Figures.RendersDone, Figures.Paints, Figures.HandleDrags,
                    Figures.CameraWindows, Figures.Frames, Figures.MeshEditors, Figures.DxfRoundTrips,
-                   Figures.Saves, Figures.Pictures, Figures.Dialogs, Figures.Animations})
+                   Figures.Saves, Figures.Pictures, Figures.Dialogs, Figures.Animations, Figures.Transforms})
         c.push_back(v);
     return c;
 }
@@ -926,7 +963,8 @@ void AddCounters(const std::vector<long>& c) {
     long* paths[] = {&Figures.Renders,     &Figures.RendersDone,   &Figures.Paints,
                      &Figures.HandleDrags, &Figures.CameraWindows, &Figures.Frames,
                      &Figures.MeshEditors, &Figures.DxfRoundTrips, &Figures.Saves,
-                     &Figures.Pictures,    &Figures.Dialogs,       &Figures.Animations};
+                     &Figures.Pictures,    &Figures.Dialogs,       &Figures.Animations,
+                     &Figures.Transforms};
     for (std::size_t k = 0; k < std::size(paths); ++k) *paths[k] += c[10 + k];
 }
 
@@ -966,6 +1004,7 @@ int RunSeed(char* program, std::uint64_t seed, long from, const TOptions& o, std
             if (o.Only >= 0 && i != o.Only) continue;
             // Each case has numbers of its own, so that it can be repeated alone.
             TExtremeMutator mutator(seed * 1000003 + static_cast<std::uint64_t>(i));
+            CaseNumbers = &mutator;
             Current.Seed = seed;
             Current.Case = i;
             Current.Kind = static_cast<TKind>(i % static_cast<long>(TKind::Kinds));
@@ -979,6 +1018,7 @@ int RunSeed(char* program, std::uint64_t seed, long from, const TOptions& o, std
             const std::size_t found = Figures.Findings.size();
             const bool loaded = RunCase(paths, mutator, o.Large);
             Deadline = 0;
+            CaseNumbers = nullptr;
             ++Figures.Inputs[static_cast<int>(Current.Kind)];
             if (loaded) ++Figures.Loaded[static_cast<int>(Current.Kind)];
             if (o.Verbose)
@@ -1100,13 +1140,13 @@ int main(int argc, char** argv) {
                     Figures.Inputs[k], Figures.Loaded[k],
                     Figures.Inputs[k] - Figures.Loaded[k] - Figures.Ended[k], Figures.Ended[k]);
     }
-    std::printf(
-        "  paths: %ld renders (%ld complete), %ld paints, %ld handle drags, %ld camera windows, "
-        "%ld frames stepped, %ld animations rendered, %ld mesh editors, %ld DXF round trips, %ld saves read "
-        "again, %ld pictures shown, %ld dialogs answered\n",
-        Figures.Renders, Figures.RendersDone, Figures.Paints, Figures.HandleDrags, Figures.CameraWindows,
-        Figures.Frames, Figures.Animations, Figures.MeshEditors, Figures.DxfRoundTrips, Figures.Saves,
-        Figures.Pictures, Figures.Dialogs);
+    std::printf("  paths: %ld renders (%ld complete), %ld paints, %ld handle drags, %ld camera windows, "
+                "%ld transforms, %ld frames stepped, %ld animations rendered, %ld mesh editors, %ld DXF "
+                "round trips, %ld saves read "
+                "again, %ld pictures shown, %ld dialogs answered\n",
+                Figures.Renders, Figures.RendersDone, Figures.Paints, Figures.HandleDrags,
+                Figures.CameraWindows, Figures.Transforms, Figures.Frames, Figures.Animations,
+                Figures.MeshEditors, Figures.DxfRoundTrips, Figures.Saves, Figures.Pictures, Figures.Dialogs);
     std::printf("  %ld inputs, %zu findings\n", inputs, Figures.Findings.size());
     for (const auto& f : Figures.Findings) std::printf("  finding: %s\n", f.c_str());
     return Figures.Findings.empty() ? 0 : 1;
