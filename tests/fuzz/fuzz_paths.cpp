@@ -12,10 +12,10 @@
 // tiny, denormal, zero, not finite) or makes it extreme in its counts and names, and hands it to
 // its reader. A refused input is counted. A loaded one goes through the render, every display
 // mode and view of the scene window in 2D and 3D, the camera window, the light and camera
-// handles, the frame stepper with a script and the raytracer's animation, the mesh editor, the
-// DXF export and its import again, and the viewer's reader and window. A crash, a sanitizer
-// report or a case beyond its time is a finding, and so is a save, an export or a script that
-// does not load again, or a render or an animation that leaves a file behind. Each seed runs in
+// handles, the scene window's transforms with extreme values typed, the frame stepper with a script and the
+// raytracer's animation, the mesh editor, the DXF export and its import again, and the viewer's reader and
+// window. A crash, a sanitizer report or a case beyond its time is a finding, and so is a save, an export or
+// a script that does not load again, or a render or an animation that leaves a file behind. Each seed runs in
 // a process of its own, so that a run goes on after a crash, from the case after it.
 
 #include "core/dialogs/platform_hosts.h"
