@@ -303,16 +303,9 @@ void TKamOut::PaintScene(TCanvas& canvas, const TRect32& target, const TPixelBuf
 bool TKamOut::GatherNets() {
     Runs.clear();
     std::uint32_t slots = 0;
-    for (const TKoerper& body : Scene->Bodies) {
-        const auto* mesh = dynamic_cast<const TNetzKoerper*>(&body);
-        if (!mesh) continue;
-        for (const TNetz& net : mesh->Nets) {
-            const auto size = static_cast<std::uint32_t>(net.Triangles().Size());
-            if (size == 0) continue;
-            Runs.push_back({&net, slots, size, size});
-            slots += size;
-        }
-    }
+    for (const TKoerper& body : Scene->Bodies)
+        if (const auto* mesh = dynamic_cast<const TNetzKoerper*>(&body))
+            slots = AppendNetRuns(Runs, *mesh, slots);
     Shapes.resize(slots);
     return slots > 0;
 }

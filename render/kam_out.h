@@ -113,11 +113,7 @@ private:
     TRect32 Clip; // the frame, as the last paint clipped to it
 
     // The bulk drawing's buffers: the nets, their triangles by slot, and the drawing.
-    struct TNetRun {
-        const TNetz* Net;
-        std::uint32_t First, Size, Count; // slots; Count without what a pass leaves out
-    };
-    std::vector<TNetRun> Runs;
+    std::vector<TNetRun> Runs; // Count without what a pass leaves out
     std::vector<const TDreieck*> Shapes;
     std::vector<std::uint32_t> Fills;
     std::vector<TPainterShader::TSurface> Surfaces; // the shading terms of each net, by run

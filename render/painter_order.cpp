@@ -1,6 +1,7 @@
 #include "render/painter_order.h"
 
 #include "core/base/chain.h"
+#include "core/mesh/netz_koerper.h"
 #include "render/parallel.h"
 
 #include <algorithm>
@@ -79,6 +80,16 @@ const std::vector<TPainterEntry>& TPainterOrder::Order(const std::vector<TRun>& 
     }
     Entries.swap(Scratch);
     return Entries;
+}
+
+std::uint32_t AppendNetRuns(std::vector<TNetRun>& runs, const TNetzKoerper& mesh, std::uint32_t slots) {
+    for (const TNetz& net : mesh.Nets) {
+        const auto size = static_cast<std::uint32_t>(net.Triangles().Size());
+        if (size == 0) continue;
+        runs.push_back({&net, slots, size, size});
+        slots += size;
+    }
+    return slots;
 }
 
 } // namespace ot

@@ -11,6 +11,9 @@
 
 namespace ot {
 
+class TNetz;
+class TNetzKoerper;
+
 // One triangle of a painter's display.
 struct TPainterEntry {
     double Key;
@@ -40,5 +43,16 @@ private:
     std::vector<TPainterEntry> Entries, Scratch;
     std::vector<std::size_t> Bounds, Next;
 };
+
+// A net's triangles among the slots of a bulk drawing: its first slot, how many it has, and how
+// many of them a pass uses.
+struct TNetRun {
+    const TNetz* Net;
+    std::uint32_t First, Size, Count;
+};
+
+// Appends a run for each of the body's nets that holds triangles, their slots following the
+// `slots` already given out; returns the slots given out then.
+std::uint32_t AppendNetRuns(std::vector<TNetRun>& runs, const TNetzKoerper& mesh, std::uint32_t slots);
 
 } // namespace ot

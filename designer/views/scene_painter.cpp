@@ -71,16 +71,9 @@ void TScenePainter::GatherNets(const TSzene& scene) {
     Nets.clear();
     Runs.clear();
     std::uint32_t slots = 0;
-    for (const TKoerper& body : scene.Bodies) {
-        const auto* mesh = dynamic_cast<const TNetzKoerper*>(&body);
-        if (!mesh) continue;
-        for (const TNetz& n : mesh->Nets) {
-            const auto size = static_cast<std::uint32_t>(n.Triangles().Size());
-            if (size == 0) continue;
-            Runs.push_back({&n, slots, size, size});
-            slots += size;
-        }
-    }
+    for (const TKoerper& body : scene.Bodies)
+        if (const auto* mesh = dynamic_cast<const TNetzKoerper*>(&body))
+            slots = AppendNetRuns(Runs, *mesh, slots);
     Shapes.resize(slots);
 }
 
@@ -171,13 +164,7 @@ void TScenePainter::PaintWireFrames(const TPixelBuffer& picture, const TRect& cl
     if (!full && mode != TDisplayMode::EveryThirdLine) return;
     Runs.clear();
     std::uint32_t slots = 0;
-    for (const TNetzKoerper* mesh : bodies)
-        for (const TNetz& n : mesh->Nets) {
-            const auto size = static_cast<std::uint32_t>(n.Triangles().Size());
-            if (size == 0) continue;
-            Runs.push_back({&n, slots, size, size});
-            slots += size;
-        }
+    for (const TNetzKoerper* mesh : bodies) slots = AppendNetRuns(Runs, *mesh, slots);
     Shapes.resize(slots);
     Positions.resize(slots);
     ParallelFor(0, Runs.size(), [&](std::size_t r) {

@@ -54,14 +54,10 @@ public:
     const TNetz& Net(const TEntry& e) const { return *Nets[e.Net]; }
 
 private:
-    struct TNetRun {
-        const TNetz* Net;
-        std::uint32_t First, Size, Count; // slots; Count without the degenerate triangles
-    };
     void GatherNets(const TSzene& scene);
 
     std::vector<const TNetz*> Nets;
-    std::vector<TNetRun> Runs;
+    std::vector<TNetRun> Runs; // Count without the degenerate triangles
     std::vector<const TDreieck*> Shapes;
     TPainterOrder Sorter;
     std::vector<TPainterOrder::TRun> OrderRuns;
