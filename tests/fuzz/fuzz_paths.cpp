@@ -534,6 +534,8 @@ public:
         return loaded;
     }
 
+    const fs::path& Folder() const { return Dir; }
+
     bool Picture(const TBytes& bytes) {
         const auto read = pixoram::ReadDibFile(bytes);
         const fs::path file = Dir / "bild.bmp";
@@ -880,8 +882,8 @@ bool RunCase(TPaths& paths, TExtremeMutator& m, bool large) {
     case TKind::Body: {
         auto scene = SeedScene(m);
         auto* body = dynamic_cast<TNetzKoerper*>(scene->Bodies.First());
-        const fs::path file =
-            fs::temp_directory_path() / ("fuzz-paths-" + std::to_string(::getpid()) + ".krp");
+        // In the process's folder, which the run removes also after a crash.
+        const fs::path file = paths.Folder() / "koerper.krp";
         if (!body || !SaveKrpFile(*body, file)) {
             Finding("a seed body cannot be saved");
             return false;
