@@ -71,7 +71,10 @@ bool TOctree::GatherScene(TCellBox& box) {
         });
     });
     for (std::size_t i = 0; i < nets.size(); ++i) offsets[i + 1] += offsets[i];
-    Mesh_.Reserve(offsets.back());
+    Mesh_.Triangles.reserve(offsets.back());
+    Mesh_.Sources.reserve(offsets.back());
+    for (std::size_t i = 0; i < nets.size(); ++i)
+        Mesh_.Reserve(static_cast<std::uint32_t>(i), offsets[i + 1] - offsets[i]);
 
     // Each net's triangles sorted by their smallest x with that corner first, then gathered in
     // list order. The sort parameters belong to the thread that sorts; the calling thread's are
@@ -86,8 +89,7 @@ bool TOctree::GatherScene(TCellBox& box) {
             std::size_t k = offsets[i];
             for (const TDreieck& t : net.Triangles())
                 if (representable(t))
-                    Mesh_.SetTriangle(k++, static_cast<std::uint32_t>(i), t.Position(0), t.Position(1),
-                                      t.Position(2), t.FaceNormal, &t);
+                    Mesh_.SetTriangle(k++, t.Position(0), t.Position(1), t.Position(2), t.FaceNormal, &t);
         });
     });
     return true;

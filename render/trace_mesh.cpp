@@ -1,14 +1,9 @@
 #include "render/trace_mesh.h"
 
-#include <cmath>
+#include <algorithm>
+#include <iterator>
 
 namespace ot {
-
-TTrianglePlane ChoosePlane(const TVektor& e1, const TVektor& e2) {
-    for (TTrianglePlane p : {TTrianglePlane::XY, TTrianglePlane::YZ, TTrianglePlane::XZ})
-        if (std::fabs(PlaneDeterminant(p, e1, e2)) > trace::Epsilon) return p;
-    return TTrianglePlane::None;
-}
 
 std::uint32_t TTraceMesh::AddBody(const TKoerper* body) {
     Bodies.push_back(body);
@@ -22,28 +17,34 @@ std::uint32_t TTraceMesh::AddNet(std::uint32_t body, const TNetz* net) {
 
 void TTraceMesh::AddTriangle(std::uint32_t net, const TVektor& p1, const TVektor& p2, const TVektor& p3,
                              const TVektor& normal, const TDreieck* source) {
-    std::size_t i = Reserve(1);
-    SetTriangle(i, net, p1, p2, p3, normal, source);
+    std::size_t i = Reserve(net, 1);
+    SetTriangle(i, p1, p2, p3, normal, source);
 }
 
-std::size_t TTraceMesh::Reserve(std::size_t count) {
+std::size_t TTraceMesh::Reserve(std::uint32_t net, std::size_t count) {
     std::size_t first = Triangles.size();
+    if (count == 0) return first;
     // SetTriangle writes every field of the new entries.
     Triangles.resize(first + count);
     Sources.resize(first + count);
+    if (NetRuns.empty() || NetRuns.back().Net != net) NetRuns.push_back({first, net});
     return first;
 }
 
-void TTraceMesh::SetTriangle(std::size_t index, std::uint32_t net, const TVektor& p1, const TVektor& p2,
-                             const TVektor& p3, const TVektor& normal, const TDreieck* source) {
+void TTraceMesh::SetTriangle(std::size_t index, const TVektor& p1, const TVektor& p2, const TVektor& p3,
+                             const TVektor& normal, const TDreieck* source) {
     TTraceTriangle& t = Triangles[index];
     t.P1 = p1;
     t.P2 = p2;
     t.P3 = p3;
     t.Normal = normal;
-    t.Plane = ChoosePlane(t.E1(), t.E2());
-    t.Net = net;
     Sources[index] = source;
+}
+
+std::uint32_t TTraceMesh::NetOf(std::size_t triangle) const {
+    auto run = std::upper_bound(NetRuns.begin(), NetRuns.end(), triangle,
+                                [](std::size_t i, const TNetRun& r) { return i < r.First; });
+    return std::prev(run)->Net;
 }
 
 } // namespace ot

@@ -6,6 +6,7 @@
 #include "core/geometry/vektor.h"
 #include "render/bulk_vector.h"
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -23,15 +24,16 @@ inline constexpr double Epsilon = 1e-5;
 // The projection plane in which a triangle's barycentric coordinates are computed.
 enum class TTrianglePlane : std::int32_t { XY = 0, YZ = 1, XZ = 2, None = 3 };
 
+// Only what the hit test reads, so that a triangle fills one and a half cache lines; its net is
+// kept by TTraceMesh, and its projection plane follows from its edges where it is needed.
 struct TTraceTriangle {
     TVektor P1, P2, P3; // corner positions in winding order
     TVektor Normal;     // the stored face normal
-    TTrianglePlane Plane = TTrianglePlane::None;
-    std::uint32_t Net = 0; // index into TTraceMesh::Nets
 
     TVektor E1() const { return P2 - P1; }
     TVektor E2() const { return P3 - P1; }
 };
+static_assert(sizeof(TTraceTriangle) == 96);
 
 // Whether a triangle can enter the render: every corner inside the range that scenes may hold
 // (RepresentableLimit). The render treats any other triangle as absent, so that its search
@@ -42,7 +44,6 @@ inline bool IsRepresentableTriangle(const TVektor& p1, const TVektor& p2, const 
 
 // The first coordinate plane in which the edges E1 = P2 - P1 and E2 = P3 - P1 span more than
 // epsilon; the determinant in that plane divides the barycentric coordinates.
-TTrianglePlane ChoosePlane(const TVektor& e1, const TVektor& e2);
 inline double PlaneDeterminant(TTrianglePlane plane, const TVektor& e1, const TVektor& e2) {
     switch (plane) {
     case TTrianglePlane::XY:
@@ -55,6 +56,19 @@ inline double PlaneDeterminant(TTrianglePlane plane, const TVektor& e1, const TV
         break;
     }
     return 0;
+}
+// The same, with that plane's determinant (0 for None).
+inline TTrianglePlane ChoosePlane(const TVektor& e1, const TVektor& e2, double& det) {
+    for (TTrianglePlane p : {TTrianglePlane::XY, TTrianglePlane::YZ, TTrianglePlane::XZ}) {
+        det = PlaneDeterminant(p, e1, e2);
+        if (std::fabs(det) > trace::Epsilon) return p;
+    }
+    det = 0;
+    return TTrianglePlane::None;
+}
+inline TTrianglePlane ChoosePlane(const TVektor& e1, const TVektor& e2) {
+    double det;
+    return ChoosePlane(e1, e2, det);
 }
 
 struct TTraceNet {
@@ -72,17 +86,26 @@ public:
     void AddTriangle(std::uint32_t net, const TVektor& p1, const TVektor& p2, const TVektor& p3,
                      const TVektor& normal, const TDreieck* source = nullptr);
 
-    // Makes room for a net's triangles at the end and returns the index of the first one; the
-    // caller fills them with SetTriangle (from any thread, each index once).
-    std::size_t Reserve(std::size_t count);
-    void SetTriangle(std::size_t index, std::uint32_t net, const TVektor& p1, const TVektor& p2,
-                     const TVektor& p3, const TVektor& normal, const TDreieck* source);
+    // Makes room for count triangles of the given net at the end and returns the index of the
+    // first one; the caller fills them with SetTriangle (from any thread, each index once).
+    std::size_t Reserve(std::uint32_t net, std::size_t count);
+    void SetTriangle(std::size_t index, const TVektor& p1, const TVektor& p2, const TVektor& p3,
+                     const TVektor& normal, const TDreieck* source);
 
     std::size_t Size() const { return Triangles.size(); }
     const TTraceTriangle& operator[](std::size_t i) const { return Triangles[i]; }
+    // The net of a triangle (an index into Nets).
+    std::uint32_t NetOf(std::size_t triangle) const;
 
     TBulkVector<TTraceTriangle> Triangles;
     TBulkVector<const TDreieck*> Sources; // the model's triangle for each entry (null in tests)
+    // The triangles of one net follow each other: each run's first triangle and its net, in
+    // the order of the triangles.
+    struct TNetRun {
+        std::size_t First;
+        std::uint32_t Net;
+    };
+    std::vector<TNetRun> NetRuns;
     std::vector<TTraceNet> Nets;
     std::vector<const TKoerper*> Bodies; // the mesh bodies
 };

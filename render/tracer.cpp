@@ -87,15 +87,15 @@ const TKoerper* TTracer::FindNearestHit(const TRay& ray, THitInfo& hit, std::uin
     TWalkHit found;
     if (!Octree || !FindNearest(*Octree, ray.Origin, ray.Direction, found)) return &Scene.World;
     const TTraceMesh& mesh = Octree->Mesh();
-    const TTraceTriangle& t = mesh[found.Triangle];
-    const TTraceNet& n = mesh.Nets[t.Net];
+    const std::uint32_t netIndex = mesh.NetOf(found.Triangle);
+    const TTraceNet& n = mesh.Nets[netIndex];
     hit.Distance = found.Distance;
     hit.Point = found.Point;
     hit.Body = mesh.Bodies[n.Body];
     hit.Net = n.Net;
     hit.Triangle = mesh.Sources[found.Triangle];
     hit.NormalReady = false;
-    if (net) *net = t.Net;
+    if (net) *net = netIndex;
     return hit.Body;
 }
 

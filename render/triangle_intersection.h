@@ -25,12 +25,14 @@ namespace ot {
 // The inside test for the plane hit at t; the point is written on success.
 [[gnu::always_inline]] inline bool InsideTriangle(const TVektor& origin, const TVektor& direction,
                                                   const TTraceTriangle& tri, double t, TVektor& point) {
-    if (tri.Plane == TTrianglePlane::None) return false;
+    const TVektor e1 = tri.E1(), e2 = tri.E2();
+    double det;
+    const TTrianglePlane plane = ChoosePlane(e1, e2, det);
+    if (plane == TTrianglePlane::None) return false;
     TVektor q(origin.a + t * direction.a, origin.b + t * direction.b, origin.c + t * direction.c);
-    TVektor e1 = tri.E1(), e2 = tri.E2(), r = q - tri.P1;
-    double det = PlaneDeterminant(tri.Plane, e1, e2);
+    TVektor r = q - tri.P1;
     double rp, rq, e1p, e1q, e2p, e2q;
-    switch (tri.Plane) {
+    switch (plane) {
     case TTrianglePlane::XY:
         rp = r.a, rq = r.b, e1p = e1.a, e1q = e1.b, e2p = e2.a, e2q = e2.b;
         break;

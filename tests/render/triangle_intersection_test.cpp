@@ -49,16 +49,16 @@ TEST(TriangleIntersection, DistanceIsMeasuredInUnitsOfTheDirection) {
 TEST(TriangleIntersection, ProjectionPlaneFollowsTheTriangle) {
     // A triangle in the plane x = 3 has no extent in the xy plane and is tested in yz.
     TTraceTriangle wall = Triangle({3, 0, 0}, {3, 1, 0}, {3, 0, 1});
-    EXPECT_EQ(wall.Plane, TTrianglePlane::YZ);
+    EXPECT_EQ(ChoosePlane(wall.E1(), wall.E2()), TTrianglePlane::YZ);
     double t = 0;
     TVektor q;
     EXPECT_TRUE(IntersectTriangle({0, 0.2, 0.2}, {1, 0, 0}, wall, t, q));
     EXPECT_EQ(t, 3.0);
     // A triangle in y = 0 is tested in xz.
-    EXPECT_EQ(Triangle({0, 0, 0}, {0, 0, 1}, {1, 0, 0}).Plane, TTrianglePlane::XZ);
+    EXPECT_EQ(ChoosePlane(TVektor(0, 0, 1), TVektor(1, 0, 0)), TTrianglePlane::XZ);
     // A sliver too thin in every projection never hits.
     TTraceTriangle sliver = Triangle({0, 0, 0}, {1, 0, 0}, {0, 1e-6, 0});
-    EXPECT_EQ(sliver.Plane, TTrianglePlane::None);
+    EXPECT_EQ(ChoosePlane(sliver.E1(), sliver.E2()), TTrianglePlane::None);
     EXPECT_FALSE(IntersectTriangle({0.1, 0, 1}, {0, 0, -1}, sliver, t, q));
 }
 
