@@ -15,6 +15,13 @@ namespace {
 constexpr std::int32_t BandRows = 8;
 constexpr std::size_t MaxChunks = 256;
 constexpr std::size_t ChunkSize = 4096;
+// A band that holds more than its share of the bins (a flat scene seen edge on lies in a few
+// rows) is drawn in up to this many pieces of columns side by side, each taking from the band's
+// list what touches its columns.
+constexpr std::size_t MaxPieces = 16;
+constexpr std::size_t PieceBins = 2048;
+// A band's share of the bins beyond which it is cut: one in this many of all.
+constexpr std::size_t PieceShare = 32;
 
 // Fixed point: 26.6 for positions, 16.16 for steps and crossings.
 constexpr std::int64_t Sub = 64, HalfSub = 32;
@@ -468,21 +475,30 @@ void TTileRaster::Draw(const TPixelBuffer& picture, const TRect32& clipRect, std
 
     // The bands each primitive touches: its rows, a pixel more for the pen's caps.
     Ranges.resize(total);
+    Columns.resize(total);
     const std::size_t chunks = std::min(MaxChunks, (total + ChunkSize - 1) / ChunkSize);
     const std::size_t perChunk = (total + chunks - 1) / chunks;
     Counts.assign(chunks * static_cast<std::size_t>(bands), 0);
     auto rowRange = [&](std::size_t i) {
-        std::int32_t y0 = 0, y1 = 0;
+        std::int32_t y0 = 0, y1 = 0, x0 = 0, x1 = 0;
         if (i < triangles) {
             const auto& c = Triangles[i].Corners;
             const TPoint32 &a = Points[c[0]], &b = Points[c[1]], &d = Points[c[2]];
             y0 = std::min({a.y, b.y, d.y});
             y1 = std::max({a.y, b.y, d.y});
+            x0 = std::min({a.x, b.x, d.x});
+            x1 = std::max({a.x, b.x, d.x});
         } else {
             const auto& l = Lines[i - triangles];
             y0 = std::min(Points[l[0]].y, Points[l[1]].y);
             y1 = std::max(Points[l[0]].y, Points[l[1]].y);
+            x0 = std::min(Points[l[0]].x, Points[l[1]].x);
+            x1 = std::max(Points[l[0]].x, Points[l[1]].x);
         }
+        // The columns, two pixels wider than the rows, clamped to the clip rectangle (an
+        // empty range where the primitive lies beside it).
+        Columns[i] = {std::clamp(x0, clip.Left + 1, clip.Right + 2) - 2,
+                      std::clamp(x1, clip.Left - 3, clip.Right - 2) + 2};
         y0 = std::max(y0 - 1, clip.Top);
         y1 = std::min(y1 + 1, clip.Bottom - 1);
         if (y0 > y1) return TBandRange{1, 0};
@@ -519,12 +535,32 @@ void TTileRaster::Draw(const TPixelBuffer& picture, const TRect32& clipRect, std
         }
     });
 
-    ParallelFor(0, static_cast<std::size_t>(bands), [&](std::size_t band) {
+    // A band gets a piece for every share of all the bins in its list, so that a few full bands
+    // keep all cores busy too.
+    Pieces.clear();
+    const std::int32_t width = clip.Right - clip.Left;
+    const std::size_t share = std::max<std::size_t>(PieceBins, at / PieceShare);
+    for (std::int32_t b = 0; b < bands; ++b) {
+        const std::size_t n =
+            BandStart[static_cast<std::size_t>(b) + 1] - BandStart[static_cast<std::size_t>(b)];
+        if (n == 0) continue;
+        const auto pieces = static_cast<std::int32_t>(
+            std::min({MaxPieces, (n + share - 1) / share, static_cast<std::size_t>(width)}));
+        for (std::int32_t p = 0; p < pieces; ++p)
+            Pieces.push_back({static_cast<std::uint32_t>(b), clip.Left + width * p / pieces,
+                              clip.Left + width * (p + 1) / pieces});
+    }
+
+    ParallelFor(0, Pieces.size(), [&](std::size_t piece) {
+        const TPiece& part = Pieces[piece];
+        const std::size_t band = part.Band;
+        const bool whole = part.Left == clip.Left && part.Right == clip.Right;
         const std::int32_t top = clip.Top + static_cast<std::int32_t>(band) * BandRows;
-        const TTarget target{&picture, clip.Left, top, clip.Right, std::min(top + BandRows, clip.Bottom)};
+        const TTarget target{&picture, part.Left, top, part.Right, std::min(top + BandRows, clip.Bottom)};
         TStepper stepper(target, picture.Width, picture.Height, pen);
         for (std::uint32_t k = BandStart[band]; k < BandStart[band + 1]; ++k) {
             const std::size_t i = Bins[k];
+            if (!whole && (Columns[i].Last < part.Left || Columns[i].First >= part.Right)) continue;
             if (i >= triangles) {
                 const auto& l = Lines[i - triangles];
                 TPointD a = ToD(Points[l[0]]), b = ToD(Points[l[1]]);

@@ -51,7 +51,17 @@ private:
     struct TBandRange {
         std::uint16_t First, Last; // bands, inclusive; First > Last when none
     };
+    struct TColumnRange {
+        std::int32_t First, Last; // columns, inclusive
+    };
+    // A band, or the columns of one that holds more than its share.
+    struct TPiece {
+        std::uint32_t Band;
+        std::int32_t Left, Right; // right exclusive
+    };
     std::vector<TBandRange> Ranges;
+    std::vector<TColumnRange> Columns;
+    std::vector<TPiece> Pieces;
     std::vector<std::uint32_t> Counts; // chunk-major: Counts[chunk * bands + band]
     std::vector<std::uint32_t> BandStart;
     std::vector<std::uint32_t> Bins;

@@ -207,6 +207,38 @@ TEST(BulkRaster, DrawsOnlyInsideTheClipRectangle) {
     EXPECT_EQ(d.Count, 0) << d.First;
 }
 
+TEST(BulkRaster, ABandCrowdedWithPrimitivesIsDrawnInPiecesOfColumnsAsInOnePass) {
+    // A flat scene seen edge on: thousands of primitives in the rows of a band or two, enough for
+    // the band to be cut into pieces of columns. Many cross the pieces' borders, some reach out
+    // of the picture on either side; the lines go over all the triangles in both drawings.
+    struct TCase {
+        const char* Name;
+        bool Outline;
+    };
+    for (const TCase c : {TCase{"filled", false}, TCase{"outlined", true}}) {
+        std::mt19937 random(21);
+        TBoth both;
+        const TDifference d = Drawn(both, [&](TSurfaceCanvas& canvas) {
+            std::uniform_int_distribution<int> x(-80, Width + 80), y(100, 111), step(-40, 40), rise(-4, 4),
+                channel(0, 255);
+            for (int i = 0; i < 6000; ++i) {
+                const TPoint32 a{x(random), y(random)};
+                const std::array<TPoint32, 3> p{a, TPoint32{a.x + step(random), a.y + rise(random)},
+                                                TPoint32{a.x + step(random), a.y + rise(random)}};
+                const TRgb fill{static_cast<std::uint8_t>(channel(random)),
+                                static_cast<std::uint8_t>(channel(random)),
+                                static_cast<std::uint8_t>(channel(random))};
+                both.Triangle(canvas, p, fill, c.Outline);
+            }
+            for (int i = 0; i < 3000; ++i) {
+                const TPoint32 a{x(random), y(random)};
+                both.Line(canvas, a, {a.x + 3 * step(random), a.y + rise(random)});
+            }
+        });
+        EXPECT_EQ(d.Count, 0) << c.Name << d.First;
+    }
+}
+
 // A few overlapping bodies in front of a light, some of them reaching out of the picture.
 void FillScene(TSzene& scene) {
     auto add = [&scene](std::unique_ptr<TNetzKoerper> body, double x, double y, double z) {
