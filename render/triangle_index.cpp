@@ -200,6 +200,8 @@ private:
             stack.push_back({mid, task.End, index, task.Depth + 1});
             stack.push_back({task.Begin, mid, NoParent, task.Depth + 1});
         }
+        // The pieces live until the whole tree is numbered: none keeps more room than it uses.
+        nodes.shrink_to_fit();
         return nodes;
     }
 
