@@ -395,19 +395,8 @@ void TKamOut::PaintBulk(const TPixelBuffer& picture, const TRect32& clip) {
         for (std::size_t r = 0; r < Runs.size(); ++r) OrderRuns[r] = {Runs[r].First, Runs[r].Count};
         // Farthest first.
         const std::vector<TPainterEntry>& order = Sorter.Order(OrderRuns, true);
-        // The corners in drawing order too, so that the bands read them one after another.
         Projected.assign(Raster.Points.begin(), Raster.Points.end() - 1);
-        Raster.Triangles.resize(order.size());
-        Raster.Points.resize(order.size() * Corners);
-        ParallelForRanges(0, order.size(), 4096, [&](std::size_t from, std::size_t to) {
-            for (std::size_t k = from; k < to; ++k) {
-                const std::uint32_t s = order[k].Slot;
-                const auto p = static_cast<std::uint32_t>(k * Corners);
-                std::copy_n(Projected.begin() + static_cast<std::ptrdiff_t>(s * Corners), Corners,
-                            Raster.Points.begin() + p);
-                Raster.Triangles[k] = {{p, p + 1, p + 2}, Fills[s], !shaded};
-            }
-        });
+        Raster.SetTriangles(order, Projected, Fills, !shaded);
     } else {
         // The slots a net left free hold no lines.
         for (const TNetRun& run : Runs)

@@ -460,6 +460,22 @@ void TTileRaster::Clear() {
     Triangles.clear();
 }
 
+void TTileRaster::SetTriangles(const std::vector<TPainterEntry>& order, const std::vector<TPoint32>& corners,
+                               const std::vector<std::uint32_t>& fills, bool outline) {
+    constexpr std::size_t Corners = 3;
+    Triangles.resize(order.size());
+    Points.resize(order.size() * Corners);
+    ParallelForRanges(0, order.size(), 4096, [&](std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k < to; ++k) {
+            const std::size_t s = order[k].Slot;
+            const auto p = static_cast<std::uint32_t>(k * Corners);
+            std::copy_n(corners.begin() + static_cast<std::ptrdiff_t>(s * Corners), Corners,
+                        Points.begin() + p);
+            Triangles[k] = {{p, p + 1, p + 2}, fills[s], outline};
+        }
+    });
+}
+
 void TTileRaster::Draw(const TPixelBuffer& picture, const TRect32& clipRect, std::uint32_t pen) {
     const TRect32 clip{std::max(clipRect.Left, 0), std::max(clipRect.Top, 0),
                        std::min(clipRect.Right, picture.Width), std::min(clipRect.Bottom, picture.Height)};

@@ -6,6 +6,7 @@
 // drawn in bulk looks as one drawn a primitive at a time. The buffers are kept between repaints.
 
 #include "core/geometry/canvas.h"
+#include "render/painter_order.h"
 
 #include <array>
 #include <cstddef>
@@ -44,6 +45,11 @@ public:
 
     // Empties the drawing and keeps its room.
     void Clear();
+    // Lays the painter's triangles out in drawing order: the entry of slot s has its corners at
+    // corners[3 s], [3 s + 1], [3 s + 2] and its colour at fills[s]. The points follow the same
+    // order, so that the bands read them one after another.
+    void SetTriangles(const std::vector<TPainterEntry>& order, const std::vector<TPoint32>& corners,
+                      const std::vector<std::uint32_t>& fills, bool outline);
     // Draws the triangles, then the lines, into the picture inside the clip rectangle.
     void Draw(const TPixelBuffer& picture, const TRect32& clip, std::uint32_t pen);
 

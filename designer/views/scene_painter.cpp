@@ -141,18 +141,7 @@ void TScenePainter::PaintPainter(const TPixelBuffer& picture, const TRect& clip,
                                   }
                               });
     });
-    // The corners too in drawing order, so that the bands read them one after another.
-    Raster.Triangles.resize(order.size());
-    Raster.Points.resize(order.size() * Corners);
-    ParallelForRanges(0, order.size(), 4096, [&](std::size_t from, std::size_t to) {
-        for (std::size_t k = from; k < to; ++k) {
-            const std::uint32_t s = order[k].Slot;
-            const auto p = static_cast<std::uint32_t>(k * Corners);
-            std::copy_n(Projected.begin() + static_cast<std::ptrdiff_t>(s * Corners), Corners,
-                        Raster.Points.begin() + p);
-            Raster.Triangles[k] = {{p, p + 1, p + 2}, Fills[s], true};
-        }
-    });
+    Raster.SetTriangles(order, Projected, Fills, true);
     Raster.Draw(picture, {clip.Left, clip.Top, clip.Right, clip.Bottom}, pen);
 }
 
