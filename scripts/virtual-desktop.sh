@@ -1,10 +1,31 @@
 # Sourced by the scripts that show windows on a virtual X display with a window manager:
+#   prepare_desktop NAME [TOOL ...]
+# checks that the X server, the window manager and the tools are there (NAME says who misses one),
+# makes the scratch folder $work and, when the script ends, ends the processes of the array pids
+# and removes the folder;
 #   start_desktop WIDTHxHEIGHT
 # starts the X server and openbox on it, exports DISPLAY and returns once the window manager has
 # taken the screen, so that every window mapped from then on gets its frame and place from it.
 # The server picks a free display number itself and holds it from the moment it is chosen: two
 # desktops started at the same moment never meet on one number. The ids of the processes go into
 # the caller's array pids, for its cleanup to end them.
+
+prepare_desktop() {
+    local name=$1 tool
+    shift
+    for tool in Xvfb openbox xprop "$@"; do
+        command -v "$tool" >/dev/null || { echo "$name: $tool is missing" >&2; exit 1; }
+    done
+    work=$(mktemp -d)
+    pids=()
+    trap end_desktop EXIT
+}
+
+end_desktop() {
+    local p
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    rm -rf "$work"
+}
 
 start_desktop() {
     local size=$1 dir n="" i

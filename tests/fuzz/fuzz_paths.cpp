@@ -46,6 +46,7 @@
 #include "resources/scenova/scenova_commands.h"
 #include "resources/scenova/scenova_resources.h"
 #include "tests/fuzz/mutator.h"
+#include "tests/fuzz/samples.h"
 #include "tests/support/bmp_maker.h"
 #include "tests/support/journey.h"
 #include "tracer/trace_anim_window.h"
@@ -86,11 +87,6 @@ namespace fs = std::filesystem;
 long FromEnvironment(const char* name, long fallback) {
     const char* value = std::getenv(name);
     return value && *value ? std::strtol(value, nullptr, 10) : fallback;
-}
-
-TBytes ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return TBytes(std::istreambuf_iterator<char>(in), {});
 }
 
 void WriteBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
@@ -343,12 +339,6 @@ TBytes SeedScript(TExtremeMutator& m, const TSzene& scene) {
     return out;
 }
 
-std::string Pairs(std::initializer_list<std::pair<int, std::string>> pairs) {
-    std::string text;
-    for (auto& [code, value] : pairs) text += std::to_string(code) + "\n" + value + "\n";
-    return text;
-}
-
 // A drawing with a layer table, faces, a polyface mesh and lines; the layer names long now and then.
 // With large, a name may have 200,000 characters.
 std::string SeedDrawing(TExtremeMutator& m, bool large) {
@@ -380,19 +370,7 @@ std::string SeedDrawing(TExtremeMutator& m, bool large) {
                        {13, std::to_string(i * 10)},
                        {23, "10"},
                        {33, "5"}});
-    text += Pairs({{0, "POLYLINE"}, {8, "Netz"}, {66, "1"}, {70, "64"}, {71, "4"}, {72, "2"}});
-    for (auto [x, y, z] : {std::tuple{"0", "0", "0"}, {"5", "0", "0"}, {"5", "5", "0"}, {"0", "5", "3"}})
-        text += Pairs({{0, "VERTEX"}, {8, "Netz"}, {10, x}, {20, y}, {30, z}, {70, "192"}});
-    text += Pairs({{0, "VERTEX"},
-                   {8, "Netz"},
-                   {10, "0"},
-                   {20, "0"},
-                   {30, "0"},
-                   {70, "128"},
-                   {71, "1"},
-                   {72, "2"},
-                   {73, "3"},
-                   {74, "-4"}});
+    text += PolyfaceMeshStart();
     text += Pairs({{0, "SEQEND"},
                    {0, "LINE"},
                    {8, "Linien"},

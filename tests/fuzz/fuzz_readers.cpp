@@ -17,6 +17,7 @@
 #include "setup/packed_reader.h"
 #include "setup/packed_writer.h"
 #include "tests/fuzz/mutator.h"
+#include "tests/fuzz/samples.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,11 +35,6 @@ namespace ot::fuzz {
 namespace {
 
 using TBytes = std::vector<std::uint8_t>;
-
-TBytes ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return TBytes(std::istreambuf_iterator<char>(in), {});
-}
 
 TBytes FromText(std::string_view text) { return TBytes(text.begin(), text.end()); }
 
@@ -76,12 +72,6 @@ std::vector<TBytes> BitmapSamples() {
     samples.push_back(ReadBytes(folder / "klein.bmp"));
     std::filesystem::remove_all(folder);
     return samples;
-}
-
-std::string Pairs(std::initializer_list<std::pair<int, std::string_view>> pairs) {
-    std::string text;
-    for (auto& [code, value] : pairs) text += std::to_string(code) + "\n" + std::string(value) + "\n";
-    return text;
 }
 
 std::vector<TBytes> DrawingSamples() {
@@ -130,20 +120,8 @@ std::vector<TBytes> DrawingSamples() {
                               {71, "2"},
                               {44, "15"},
                               {45, "15"}}) +
-                       Pairs({{0, "POLYLINE"}, {8, "Netz"}, {66, "1"}, {70, "64"}, {71, "4"}, {72, "2"}});
-    for (auto [x, y, z] : {std::tuple{"0", "0", "0"}, {"5", "0", "0"}, {"5", "5", "0"}, {"0", "5", "3"}})
-        text += Pairs({{0, "VERTEX"}, {8, "Netz"}, {10, x}, {20, y}, {30, z}, {70, "192"}});
+                       PolyfaceMeshStart();
     text +=
-        Pairs({{0, "VERTEX"},
-               {8, "Netz"},
-               {10, "0"},
-               {20, "0"},
-               {30, "0"},
-               {70, "128"},
-               {71, "1"},
-               {72, "2"},
-               {73, "3"},
-               {74, "-4"}}) +
         Pairs({{0, "VERTEX"},
                {8, "Netz"},
                {10, "0"},

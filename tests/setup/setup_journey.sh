@@ -6,23 +6,13 @@
 # Usage: setup_journey.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
-for tool in Xvfb openbox xprop xdotool import convert; do
-    command -v "$tool" >/dev/null || { echo "setup journey: $tool is missing" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../scripts/virtual-desktop.sh"
+prepare_desktop "setup journey" xdotool import convert
 fail() { echo "setup journey: $*" >&2; exit 1; }
 
 mkdir -m 700 "$work/run" "$work/tmp" "$work/config" "$work/data" "$work/elsewhere"
 export XDG_RUNTIME_DIR="$work/run" TMPDIR="$work/tmp" XDG_CONFIG_HOME="$work/config" \
        XDG_DATA_HOME="$work/data" HOME="$work"
-source "$(dirname "$0")/../../scripts/virtual-desktop.sh"
 start_desktop 1280x1024
 
 # Waits until a visible window has the title; prints its id. The waits here are generous: they
