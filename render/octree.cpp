@@ -23,14 +23,19 @@ constexpr std::size_t FilterChunk = 4096;
 constexpr auto PumpPeriod = std::chrono::milliseconds(20);
 constexpr auto PollPeriod = std::chrono::milliseconds(2);
 constexpr float Huge = std::numeric_limits<float>::max();
-// A reference's triangle is asked for from memory this many references before it is read: the
-// references of a cell are spread over the whole mesh, so its corners are rarely in a cache.
-constexpr std::size_t PrefetchAhead = 8;
+// A reference's triangle is asked for from memory this many references before it is read, and
+// its corners half as many: the references of a cell are spread over the whole mesh, so its
+// triangles are rarely in a cache.
+constexpr std::size_t PrefetchAhead = 16;
 
-// Asks for the cache lines of the triangle's corners.
-inline void Prefetch(const TTraceTriangle& t) {
-    __builtin_prefetch(&t.P1);
-    __builtin_prefetch(&t.P3.c);
+// Asks for the cache lines of the triangle of the reference ahead, and of the corners of the one
+// half as far ahead (whose triangle was asked for before).
+inline void Prefetch(const TTraceMesh& mesh, std::span<const std::uint32_t> refs, std::size_t r) {
+    if (r + PrefetchAhead < refs.size()) __builtin_prefetch(&mesh.Triangles[refs[r + PrefetchAhead]]);
+    if (r + PrefetchAhead / 2 < refs.size()) {
+        const TTraceFace& f = mesh.Triangles[refs[r + PrefetchAhead / 2]];
+        for (std::uint32_t c : f.Corner) __builtin_prefetch(&mesh.Vertices[c]);
+    }
 }
 
 TVektor Lo(const TCellBox& b) { return {b.XMin, b.YMin, b.ZMin}; }
@@ -249,8 +254,8 @@ void TOctree::NoteStep() { Steps.fetch_add(1, std::memory_order_relaxed); }
 TCellBox TOctree::SceneBoxOfMesh() const {
     TCellBox b;
     bool first = true;
-    for (const TTraceTriangle& t : Mesh_.Triangles)
-        for (const TVektor* p : {&t.P1, &t.P2, &t.P3}) {
+    for (std::size_t i = 0; i < Mesh_.Size(); ++i)
+        for (const TTraceTriangle t = Mesh_[i]; const TVektor* p : {&t.P1, &t.P2, &t.P3}) {
             if (first) {
                 b = {p->a, p->a, p->b, p->b, p->c, p->c};
                 first = false;
@@ -427,7 +432,7 @@ void TOctree::BuildCells(const TCellBox& sceneBox) {
             for (int k = 0; k < 8; ++k) grown[k] = parent.Box.Octant(k, c).Grown(octree::Grow);
             const double g = octree::Grow;
             for (std::size_t r = item.Begin; r < item.End; ++r) {
-                if (r + PrefetchAhead < item.End) Prefetch(Mesh_[levelRefs[r + PrefetchAhead]]);
+                Prefetch(Mesh_, std::span<const std::uint32_t>(levelRefs.data(), item.End), r);
                 const TTraceTriangle& t = Mesh_[levelRefs[r]];
                 const double lo[3] = {std::min({t.P1.a, t.P2.a, t.P3.a}), std::min({t.P1.b, t.P2.b, t.P3.b}),
                                       std::min({t.P1.c, t.P2.c, t.P3.c})};
@@ -559,7 +564,7 @@ void TOctree::BuildContents() {
         TFloatBox content{{Huge, Huge, Huge, Huge}, {-Huge, -Huge, -Huge, -Huge}};
         const auto refs = Refs(cell);
         for (std::size_t r = 0; r < refs.size(); ++r) {
-            if (r + PrefetchAhead < refs.size()) Prefetch(Mesh_[refs[r + PrefetchAhead]]);
+            Prefetch(Mesh_, refs, r);
             content.Add(Clip(TriangleBox(Mesh_[refs[r]]), region));
         }
         std::copy(content.Min, content.Min + 3, cell.ContentMin);

@@ -8,8 +8,55 @@
 #include "render/parallel.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace ot {
+
+namespace {
+
+// The numbers of a net's vertices by their addresses, for the corners of its triangles; room
+// for count of them. Beyond that (which only corners of other lists can give) a corner has no
+// number.
+class TVertexNumbers {
+public:
+    static constexpr std::uint32_t None = 0xFFFFFFFFu;
+
+    explicit TVertexNumbers(std::size_t count) : Room(count) {
+        while ((std::size_t{1} << Bits) < 2 * count + 2) ++Bits;
+        Slots.assign(std::size_t{1} << Bits, {nullptr, None});
+    }
+    // The number of the vertex, to be set where it is None; past the room a number that is
+    // None and is not kept.
+    std::uint32_t& Find(const TPunkt* p) {
+        for (std::size_t i = Home(p);; i = (i + 1) & Mask()) {
+            if (Slots[i].first == p) return Slots[i].second;
+            if (Slots[i].first) continue;
+            if (Filled == Room) break;
+            ++Filled;
+            Slots[i].first = p;
+            return Slots[i].second;
+        }
+        Beyond = None;
+        return Beyond;
+    }
+
+private:
+    std::size_t Mask() const { return (std::size_t{1} << Bits) - 1; }
+    std::size_t Home(const TPunkt* p) const {
+        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(p) >> 4) * 0x9E3779B97F4A7C15ull >>
+                                        (64 - Bits));
+    }
+
+    std::size_t Room, Filled = 0;
+    int Bits = 1;
+    std::vector<std::pair<const TPunkt*, std::uint32_t>> Slots;
+    std::uint32_t Beyond = None;
+};
+
+} // namespace
 
 TOctree::TOctree(TSzene* scene, const TRenderSettings* settings, bool pumpMessages)
     : Scene(scene), PumpMessages(pumpMessages),
@@ -62,23 +109,38 @@ bool TOctree::GatherScene(TCellBox& box) {
             nets.push_back(&net);
         }
     }
-    std::vector<std::size_t> offsets(nets.size() + 1, 0);
+    // Per net its triangles that enter the render and its vertices, each numbered once.
+    std::vector<std::size_t> counts(nets.size());
     RunParallel(Threads, [&] {
         ParallelFor(0, nets.size(), [&](std::size_t i) {
             std::size_t n = 0;
             for (const TDreieck& t : nets[i]->Triangles()) n += representable(t) ? 1 : 0;
-            offsets[i + 1] = n;
+            counts[i] = n;
         });
     });
-    for (std::size_t i = 0; i < nets.size(); ++i) offsets[i + 1] += offsets[i];
-    Mesh_.Triangles.reserve(offsets.back());
-    Mesh_.Sources.reserve(offsets.back());
+    std::size_t triangles = 0, vertices = 0;
     for (std::size_t i = 0; i < nets.size(); ++i)
-        Mesh_.Reserve(static_cast<std::uint32_t>(i), offsets[i + 1] - offsets[i]);
+        triangles += counts[i], vertices += nets[i]->Vertices().Size();
+    Mesh_.Triangles.reserve(triangles);
+    Mesh_.Sources.reserve(triangles);
+    Mesh_.Vertices.reserve(vertices);
+    std::vector<std::size_t> firstTriangle(nets.size()), firstVertex(nets.size());
+    for (std::size_t i = 0; i < nets.size(); ++i) {
+        firstTriangle[i] = Mesh_.Reserve(static_cast<std::uint32_t>(i), counts[i]);
+        firstVertex[i] = Mesh_.ReserveVertices(nets[i]->Vertices().Size());
+    }
 
     // Each net's triangles sorted by their smallest x with that corner first, then gathered in
-    // list order. The sort parameters belong to the thread that sorts; the calling thread's are
-    // left as the sort leaves them.
+    // list order, their corners numbered in the order they are first met, so that the corners of
+    // neighbouring triangles lie side by side too. The sort parameters belong to the thread that
+    // sorts; the calling thread's are left as the sort leaves them. Corners beyond the number of
+    // the net's vertices (which only corners of other lists can give) are placed afterwards.
+    struct TForeign {
+        std::size_t Triangle;
+        int Corner;
+        const TPunkt* Vertex;
+    };
+    std::vector<std::vector<TForeign>> foreign(nets.size());
     scene.SortMode = static_cast<std::int16_t>(TTriangleSortMode::ByX);
     TNetz::SetSortParameters(TTriangleSortMode::ByX, nullptr, nullptr);
     RunParallel(Threads, [&] {
@@ -86,12 +148,35 @@ bool TOctree::GatherScene(TCellBox& box) {
             TNetz& net = *nets[i];
             net.PutMinXCornerFirst();
             net.SortTriangles(TTriangleSortMode::ByX, nullptr, nullptr);
-            std::size_t k = offsets[i];
-            for (const TDreieck& t : net.Triangles())
-                if (representable(t))
-                    Mesh_.SetTriangle(k++, t.Position(0), t.Position(1), t.Position(2), t.FaceNormal, &t);
+            const std::size_t room = net.Vertices().Size();
+            TVertexNumbers numbers(room);
+            std::size_t used = 0, k = firstTriangle[i];
+            for (const TDreieck& t : net.Triangles()) {
+                if (!representable(t)) continue;
+                std::uint32_t c[TDreieck::CornerCount];
+                for (int j = 0; j < TDreieck::CornerCount; ++j) {
+                    std::uint32_t& number = numbers.Find(t.Corner(j));
+                    if (number == TVertexNumbers::None && used < room) {
+                        number = static_cast<std::uint32_t>(firstVertex[i] + used++);
+                        Mesh_.SetVertex(number, t.Position(j));
+                    }
+                    c[j] = number;
+                    if (number == TVertexNumbers::None) foreign[i].push_back({k, j, t.Corner(j)});
+                }
+                Mesh_.SetTriangle(k++, c[0], c[1], c[2], t.FaceNormal, &t);
+            }
+            // The room no corner took.
+            for (; used < room; ++used) Mesh_.SetVertex(firstVertex[i] + used, TVektor());
         });
     });
+    std::unordered_map<const TPunkt*, std::uint32_t> placed;
+    for (const auto& list : foreign)
+        for (const TForeign& f : list) {
+            auto [at, added] =
+                placed.try_emplace(f.Vertex, static_cast<std::uint32_t>(Mesh_.Vertices.size()));
+            if (added) Mesh_.SetVertex(Mesh_.ReserveVertices(1), f.Vertex->Position);
+            Mesh_.Triangles[f.Triangle].Corner[f.Corner] = at->second;
+        }
     return true;
 }
 

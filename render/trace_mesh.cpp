@@ -17,8 +17,12 @@ std::uint32_t TTraceMesh::AddNet(std::uint32_t body, const TNetz* net) {
 
 void TTraceMesh::AddTriangle(std::uint32_t net, const TVektor& p1, const TVektor& p2, const TVektor& p3,
                              const TVektor& normal, const TDreieck* source) {
-    std::size_t i = Reserve(net, 1);
-    SetTriangle(i, p1, p2, p3, normal, source);
+    const std::size_t i = Reserve(net, 1);
+    const auto v = static_cast<std::uint32_t>(ReserveVertices(3));
+    SetVertex(v, p1);
+    SetVertex(v + 1, p2);
+    SetVertex(v + 2, p3);
+    SetTriangle(i, v, v + 1, v + 2, normal, source);
 }
 
 std::size_t TTraceMesh::Reserve(std::uint32_t net, std::size_t count) {
@@ -31,13 +35,19 @@ std::size_t TTraceMesh::Reserve(std::uint32_t net, std::size_t count) {
     return first;
 }
 
-void TTraceMesh::SetTriangle(std::size_t index, const TVektor& p1, const TVektor& p2, const TVektor& p3,
+std::size_t TTraceMesh::ReserveVertices(std::size_t count) {
+    std::size_t first = Vertices.size();
+    Vertices.resize(first + count);
+    return first;
+}
+
+void TTraceMesh::SetTriangle(std::size_t index, std::uint32_t c1, std::uint32_t c2, std::uint32_t c3,
                              const TVektor& normal, const TDreieck* source) {
-    TTraceTriangle& t = Triangles[index];
-    t.P1 = p1;
-    t.P2 = p2;
-    t.P3 = p3;
+    TTraceFace& t = Triangles[index];
     t.Normal = normal;
+    t.Corner[0] = c1;
+    t.Corner[1] = c2;
+    t.Corner[2] = c3;
     Sources[index] = source;
 }
 

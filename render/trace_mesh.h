@@ -24,16 +24,25 @@ inline constexpr double Epsilon = 1e-5;
 // The projection plane in which a triangle's barycentric coordinates are computed.
 enum class TTrianglePlane : std::int32_t { XY = 0, YZ = 1, XZ = 2, None = 3 };
 
-// Only what the hit test reads, so that a triangle fills one and a half cache lines; its net is
-// kept by TTraceMesh, and its projection plane follows from its edges where it is needed.
+// A triangle as the mesh stores it: its stored face normal and the numbers of its corners in
+// TTraceMesh::Vertices, in winding order. The corners that the triangles of a net share are
+// stored once, so that a triangle takes 40 bytes and a corner 24.
+struct TTraceFace {
+    TVektor Normal;
+    std::uint32_t Corner[3];
+};
+static_assert(sizeof(TTraceFace) == 40);
+
+// A triangle as the hit test reads it: its corners and normal where the mesh keeps them.
 struct TTraceTriangle {
-    TVektor P1, P2, P3; // corner positions in winding order
-    TVektor Normal;     // the stored face normal
+    const TVektor& P1; // corner positions in winding order
+    const TVektor& P2;
+    const TVektor& P3;
+    const TVektor& Normal; // the stored face normal
 
     TVektor E1() const { return P2 - P1; }
     TVektor E2() const { return P3 - P1; }
 };
-static_assert(sizeof(TTraceTriangle) == 96);
 
 // Whether a triangle can enter the render: every corner inside the range that scenes may hold
 // (RepresentableLimit). The render treats any other triangle as absent, so that its search
@@ -82,22 +91,31 @@ public:
     std::uint32_t AddBody(const TKoerper* body);
     // Appends a net of the given body and returns its index.
     std::uint32_t AddNet(std::uint32_t body, const TNetz* net);
-    // Appends a triangle of the given net; the face normal is taken as stored.
+    // Appends a triangle of the given net with corners of its own; the face normal is taken as
+    // stored.
     void AddTriangle(std::uint32_t net, const TVektor& p1, const TVektor& p2, const TVektor& p3,
                      const TVektor& normal, const TDreieck* source = nullptr);
 
     // Makes room for count triangles of the given net at the end and returns the index of the
     // first one; the caller fills them with SetTriangle (from any thread, each index once).
     std::size_t Reserve(std::uint32_t net, std::size_t count);
-    void SetTriangle(std::size_t index, const TVektor& p1, const TVektor& p2, const TVektor& p3,
+    // Makes room for count corners at the end and returns the number of the first one; the
+    // caller fills them with SetVertex (from any thread, each number once).
+    std::size_t ReserveVertices(std::size_t count);
+    void SetVertex(std::size_t number, const TVektor& position) { Vertices[number] = position; }
+    void SetTriangle(std::size_t index, std::uint32_t c1, std::uint32_t c2, std::uint32_t c3,
                      const TVektor& normal, const TDreieck* source);
 
     std::size_t Size() const { return Triangles.size(); }
-    const TTraceTriangle& operator[](std::size_t i) const { return Triangles[i]; }
+    TTraceTriangle operator[](std::size_t i) const {
+        const TTraceFace& f = Triangles[i];
+        return {Vertices[f.Corner[0]], Vertices[f.Corner[1]], Vertices[f.Corner[2]], f.Normal};
+    }
     // The net of a triangle (an index into Nets).
     std::uint32_t NetOf(std::size_t triangle) const;
 
-    TBulkVector<TTraceTriangle> Triangles;
+    TBulkVector<TTraceFace> Triangles;
+    TBulkVector<TVektor> Vertices;
     TBulkVector<const TDreieck*> Sources; // the model's triangle for each entry (null in tests)
     // The triangles of one net follow each other: each run's first triangle and its net, in
     // the order of the triangles.

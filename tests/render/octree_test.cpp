@@ -2,6 +2,7 @@
 #include "render/render_host.h"
 
 #include "random_mesh.h"
+#include "scene_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -72,12 +73,11 @@ void ExpectSameTree(const TOctree& tree, const TOctreeCell& cell, const TPlainCe
 
 TCellBox BoxOf(const TTraceMesh& mesh) {
     TCellBox b{1e300, -1e300, 1e300, -1e300, 1e300, -1e300};
-    for (const TTraceTriangle& t : mesh.Triangles)
-        for (const TVektor& p : {t.P1, t.P2, t.P3}) {
-            b.XMin = std::min(b.XMin, p.a), b.XMax = std::max(b.XMax, p.a);
-            b.YMin = std::min(b.YMin, p.b), b.YMax = std::max(b.YMax, p.b);
-            b.ZMin = std::min(b.ZMin, p.c), b.ZMax = std::max(b.ZMax, p.c);
-        }
+    for (const TVektor& p : mesh.Vertices) {
+        b.XMin = std::min(b.XMin, p.a), b.XMax = std::max(b.XMax, p.a);
+        b.YMin = std::min(b.YMin, p.b), b.YMax = std::max(b.YMax, p.b);
+        b.ZMin = std::min(b.ZMin, p.c), b.ZMax = std::max(b.ZMax, p.c);
+    }
     return b;
 }
 
@@ -277,6 +277,44 @@ TEST(Octree, CancellingFromAHandlerEndsTheBuildEarly) {
     tree.Build(&host);
     EXPECT_LE(tree.AllCells().size(), 1u);
     EXPECT_LT(tree.AllCells().size(), full.AllCells().size());
+}
+
+TEST(Octree, TheMeshHoldsTheCornersOfEveryTriangleOfTheScene) {
+    // Two spheres whose nets share their vertices between neighbouring triangles, and a
+    // triangle of the second given a corner of the first, which its own net does not hold.
+    test::TSceneBuilder b;
+    const TMaterial m = test::Matte({1, 1, 1});
+    TNetzKoerper& first = b.AddSphere({0, 0, 0}, 2, 6, m);
+    TNetzKoerper& second = b.AddSphere({5, 0, 0}, 2, 6, m);
+    TNetz& own = *second.Nets.begin();
+    const TPunkt* other = &*first.Nets.begin()->Vertices().begin();
+    own.EditTriangles().begin()->SetCorner(1, const_cast<TPunkt*>(other));
+    std::size_t vertices = 1, triangles = 0;
+    for (TNetzKoerper* body : {&first, &second}) {
+        vertices += body->Nets.begin()->Vertices().Size();
+        triangles += body->Nets.begin()->Triangles().Size();
+    }
+
+    TRenderSettings settings;
+    TOctree tree(b.Scene.get(), &settings, false);
+    tree.Build();
+    const TTraceMesh& mesh = tree.Mesh();
+    ASSERT_EQ(mesh.Size(), triangles);
+    EXPECT_EQ(mesh.Vertices.size(), vertices) << "each vertex once, and the borrowed one";
+    for (std::size_t i = 0; i < mesh.Size(); ++i) {
+        const TDreieck& t = *mesh.Sources[i];
+        const TTraceTriangle c = mesh[i];
+        EXPECT_EQ(c.P1, t.Position(0));
+        EXPECT_EQ(c.P2, t.Position(1));
+        EXPECT_EQ(c.P3, t.Position(2));
+        EXPECT_EQ(c.Normal, t.FaceNormal);
+    }
+    int borrowed = 0;
+    for (std::size_t i = 0; i < mesh.Size(); ++i)
+        if (mesh.Nets[mesh.NetOf(i)].Net == &own)
+            for (const TVektor* p : {&mesh[i].P1, &mesh[i].P2, &mesh[i].P3})
+                borrowed += *p == other->Position;
+    EXPECT_EQ(borrowed, 1);
 }
 
 } // namespace

@@ -45,11 +45,7 @@ struct TRays {
 
 // The mesh moved by an offset, as a scene far from the origin is.
 TTraceMesh Moved(TTraceMesh mesh, const TVektor& offset) {
-    for (TTraceTriangle& t : mesh.Triangles) {
-        t.P1 = t.P1 + offset;
-        t.P2 = t.P2 + offset;
-        t.P3 = t.P3 + offset;
-    }
+    for (TVektor& v : mesh.Vertices) v = v + offset;
     return mesh;
 }
 

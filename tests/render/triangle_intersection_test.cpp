@@ -5,15 +5,17 @@
 namespace ot {
 namespace {
 
-TTraceTriangle Triangle(const TVektor& p1, const TVektor& p2, const TVektor& p3) {
+// A mesh of one triangle.
+TTraceMesh Triangle(const TVektor& p1, const TVektor& p2, const TVektor& p3) {
     TTraceMesh mesh;
     mesh.AddTriangle(0, p1, p2, p3, CrossProduct(p2 - p1, p3 - p1).Normalized());
-    return mesh[0];
+    return mesh;
 }
 
 TEST(TriangleIntersection, EdgesCountAsInsideAndTheOriginSurfaceDoesNot) {
     // The unit right triangle in the plane z = 0, rays straight down from z = 1.
-    TTraceTriangle tri = Triangle({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    const TTraceMesh one = Triangle({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    const TTraceTriangle tri = one[0];
     struct TCase {
         TVektor Origin, Direction;
         bool Hit;
@@ -38,7 +40,8 @@ TEST(TriangleIntersection, EdgesCountAsInsideAndTheOriginSurfaceDoesNot) {
 }
 
 TEST(TriangleIntersection, DistanceIsMeasuredInUnitsOfTheDirection) {
-    TTraceTriangle tri = Triangle({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    const TTraceMesh one = Triangle({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    const TTraceTriangle tri = one[0];
     double t = 0;
     TVektor q;
     ASSERT_TRUE(IntersectTriangle({0.25, 0.25, 4}, {0, 0, -2}, tri, t, q));
@@ -48,7 +51,8 @@ TEST(TriangleIntersection, DistanceIsMeasuredInUnitsOfTheDirection) {
 
 TEST(TriangleIntersection, ProjectionPlaneFollowsTheTriangle) {
     // A triangle in the plane x = 3 has no extent in the xy plane and is tested in yz.
-    TTraceTriangle wall = Triangle({3, 0, 0}, {3, 1, 0}, {3, 0, 1});
+    const TTraceMesh walls = Triangle({3, 0, 0}, {3, 1, 0}, {3, 0, 1});
+    const TTraceTriangle wall = walls[0];
     EXPECT_EQ(ChoosePlane(wall.E1(), wall.E2()), TTrianglePlane::YZ);
     double t = 0;
     TVektor q;
@@ -57,7 +61,8 @@ TEST(TriangleIntersection, ProjectionPlaneFollowsTheTriangle) {
     // A triangle in y = 0 is tested in xz.
     EXPECT_EQ(ChoosePlane(TVektor(0, 0, 1), TVektor(1, 0, 0)), TTrianglePlane::XZ);
     // A sliver too thin in every projection never hits.
-    TTraceTriangle sliver = Triangle({0, 0, 0}, {1, 0, 0}, {0, 1e-6, 0});
+    const TTraceMesh slivers = Triangle({0, 0, 0}, {1, 0, 0}, {0, 1e-6, 0});
+    const TTraceTriangle sliver = slivers[0];
     EXPECT_EQ(ChoosePlane(sliver.E1(), sliver.E2()), TTrianglePlane::None);
     EXPECT_FALSE(IntersectTriangle({0.1, 0, 1}, {0, 0, -1}, sliver, t, q));
 }
