@@ -2,6 +2,7 @@
 
 #include "render/octree.h"
 #include "render/triangle_intersection.h"
+#include "render/triangle_lanes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -131,6 +132,35 @@ inline bool TryTriangle(const TTraceMesh& mesh, std::uint32_t index, const TRayI
     return true;
 }
 
+// Tests the triangles of a leaf of the index together; true when one became the best hit. The
+// hits are weighed against the best in the order of the leaf, as TryTriangle weighs them one by
+// one, and for AnyHit the first below best.T is taken.
+template <bool AnyHit>
+inline bool TakeLeafHits(const TTraceMesh& mesh, const std::uint32_t* tris, std::uint32_t count,
+                         const TRayInfo& r, TBest& best) {
+    TTriangleHits hits;
+    int mask = WideLanes ? IntersectTrianglesInFours(mesh, tris, count, r.Origin, r.Direction, hits)
+                         : IntersectTrianglesInPairs(mesh, tris, count, r.Origin, r.Direction, hits);
+    bool taken = false;
+    for (; mask != 0; mask &= mask - 1) {
+        const auto k = static_cast<unsigned>(__builtin_ctz(static_cast<unsigned>(mask)));
+        const double t = hits.T[k];
+        const std::uint32_t index = tris[k];
+        if constexpr (AnyHit) {
+            if (!(t < best.T)) continue;
+        } else {
+            if (t > best.T || (t == best.T && index > best.Triangle)) continue;
+        }
+        best.T = t;
+        best.Point = hits.Point(k);
+        best.Triangle = index;
+        best.Found = true;
+        if (AnyHit) return true;
+        taken = true;
+    }
+    return taken;
+}
+
 // The ray in single precision for the boxes of the index: its origin moved (in double) to
 // where it enters the root's box, so that rounding it stays within the widening of every box.
 // The ray parameters of this ray are those of the traced ray less Shift.
@@ -242,11 +272,16 @@ void SearchIndex(const TOctree& tree, const TRayInfo& r, const TLeafPart& part, 
         if (TIndexNode::IsLeaf(e.Child)) {
             const std::uint32_t offset = TIndexNode::LeafOffset(e.Child),
                                 count = TIndexNode::LeafCount(e.Child);
-            for (std::uint32_t k = 0; k < count; ++k)
-                if (TryTriangle<AnyHit, InLeaf>(mesh, order[offset + k], r, part, best)) {
-                    if (AnyHit) return;
-                    limit = limitOf();
-                }
+            if constexpr (InLeaf) {
+                for (std::uint32_t k = 0; k < count; ++k)
+                    if (TryTriangle<AnyHit, InLeaf>(mesh, order[offset + k], r, part, best)) {
+                        if (AnyHit) return;
+                        limit = limitOf();
+                    }
+            } else if (TakeLeafHits<AnyHit>(mesh, order + offset, count, r, best)) {
+                if (AnyHit) return;
+                limit = limitOf();
+            }
             continue;
         }
         const TIndexNode& n = nodes[e.Child];
