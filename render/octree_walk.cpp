@@ -139,8 +139,8 @@ template <bool AnyHit>
 inline bool TakeLeafHits(const TTraceMesh& mesh, const std::uint32_t* tris, std::uint32_t count,
                          const TRayInfo& r, TBest& best) {
     TTriangleHits hits;
-    int mask = WideLanes ? IntersectTrianglesInFours(mesh, tris, count, r.Origin, r.Direction, hits)
-                         : IntersectTrianglesInPairs(mesh, tris, count, r.Origin, r.Direction, hits);
+    int mask = WideLanes ? IntersectTrianglesInFours(mesh, tris, count, r.Origin, r.Direction, best.T, hits)
+                         : IntersectTrianglesInPairs(mesh, tris, count, r.Origin, r.Direction, best.T, hits);
     bool taken = false;
     for (; mask != 0; mask &= mask - 1) {
         const auto k = static_cast<unsigned>(__builtin_ctz(static_cast<unsigned>(mask)));

@@ -64,11 +64,12 @@ template <unsigned W, class V>
 }
 
 // Lanes first .. first + W - 1 of the test of triangles tris[0 .. count - 1] (count in 1 .. 4):
-// lane k of hit is all ones when triangle tris[first + k] is hit, and its results go to hits at
-// first + k. A lane at or beyond count repeats the first one and is never hit.
+// lane k of hit is all ones when triangle tris[first + k] is hit at a distance of at most bound,
+// and its results go to hits at first + k. A lane at or beyond count repeats the first one and is
+// never hit. When no lane meets its plane within the bound, the rest of the test is left out.
 template <unsigned W, class M = typename TLanesOf<W>::M>
 [[gnu::always_inline]] inline void HitLanes(const TTraceMesh& mesh, const std::uint32_t* tris, unsigned first,
-                                            unsigned count, const TVektor& o, const TVektor& d,
+                                            unsigned count, const TVektor& o, const TVektor& d, double bound,
                                             TTriangleHits& hits, M& hit) {
     using V = typename TLanesOf<W>::V;
     const TTraceFace* faces = mesh.Triangles.data();
@@ -85,13 +86,29 @@ template <unsigned W, class M = typename TLanesOf<W>::M>
     V na, nb, nc, p1a, p1b, p1c, p2a, p2b, p2c, p3a, p3b, p3c;
     Gather<W>(na, nb, nc, n);
     Gather<W>(p1a, p1b, p1c, p1);
-    Gather<W>(p2a, p2b, p2c, p2);
-    Gather<W>(p3a, p3b, p3c, p3);
     const double eps = trace::Epsilon;
     // The plane: den = D . N, t = N . (P1 - O) / den; parallel when |den| <= epsilon.
     const V den = (d.a * na + d.b * nb) + d.c * nc;
     const V t = ((na * (p1a - o.a) + nb * (p1b - o.b)) + nc * (p1c - o.c)) / den;
-    M ok = ~(reinterpret_cast<V>(reinterpret_cast<M>(den) & AbsMask) <= eps) & (t > eps);
+    M ok = ~(reinterpret_cast<V>(reinterpret_cast<M>(den) & AbsMask) <= eps) & (t > eps) & (t <= bound);
+    // Lanes beyond count drop out; the rest is left when no lane is left.
+    M lane;
+    if constexpr (W == 2)
+        lane = M{0, 1};
+    else
+        lane = M{0, 1, 2, 3};
+    ok &= lane + static_cast<std::int64_t>(first) < static_cast<std::int64_t>(count);
+    bool any;
+    if constexpr (W == 2)
+        any = (ok[0] | ok[1]) != 0;
+    else
+        any = (ok[0] | ok[1] | ok[2] | ok[3]) != 0;
+    if (!any) {
+        hit = ok;
+        return;
+    }
+    Gather<W>(p2a, p2b, p2c, p2);
+    Gather<W>(p3a, p3b, p3c, p3);
     // The projection plane: the first of xy, yz, xz whose determinant exceeds epsilon.
     const V e1a = p2a - p1a, e1b = p2b - p1b, e1c = p2c - p1c;
     const V e2a = p3a - p1a, e2b = p3b - p1b, e2c = p3c - p1c;
@@ -118,23 +135,19 @@ template <unsigned W, class M = typename TLanesOf<W>::M>
     std::memcpy(&hits.X[first], &qa, sizeof qa);
     std::memcpy(&hits.Y[first], &qb, sizeof qb);
     std::memcpy(&hits.Z[first], &qc, sizeof qc);
-    // Lanes beyond count drop out; the bits are gathered without a branch.
-    M lane;
-    if constexpr (W == 2)
-        lane = M{0, 1};
-    else
-        lane = M{0, 1, 2, 3};
-    ok &= lane + static_cast<std::int64_t>(first) < static_cast<std::int64_t>(count);
     hit = ok;
 }
 
 } // namespace lanes
 
 // The test of up to four triangles tris[0 .. count - 1] of the mesh, in pairs of lanes or in
-// fours (only where WideLanes holds): bit k of the result is set when triangle tris[k] is hit.
+// fours (only where WideLanes holds): bit k of the result is set when triangle tris[k] is hit at
+// a distance of at most bound.
 int IntersectTrianglesInPairs(const TTraceMesh& mesh, const std::uint32_t* tris, unsigned count,
-                              const TVektor& origin, const TVektor& direction, TTriangleHits& hits);
+                              const TVektor& origin, const TVektor& direction, double bound,
+                              TTriangleHits& hits);
 int IntersectTrianglesInFours(const TTraceMesh& mesh, const std::uint32_t* tris, unsigned count,
-                              const TVektor& origin, const TVektor& direction, TTriangleHits& hits);
+                              const TVektor& origin, const TVektor& direction, double bound,
+                              TTriangleHits& hits);
 
 } // namespace ot

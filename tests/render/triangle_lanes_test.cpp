@@ -8,6 +8,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace ot {
 namespace {
 
 using TLaneTest = int (*)(const TTraceMesh&, const std::uint32_t*, unsigned, const TVektor&, const TVektor&,
-                          TTriangleHits&);
+                          double, TTriangleHits&);
 
 // The widths this processor runs.
 std::vector<TLaneTest> Widths() {
@@ -27,17 +28,17 @@ std::vector<TLaneTest> Widths() {
 // Tests the group in every width and expects, lane by lane, the answer of the test of one
 // triangle with the same bits of distance and point; gives the number of hits.
 int ExpectSameAsOneByOne(const TTraceMesh& mesh, const std::vector<std::uint32_t>& tris, const TVektor& o,
-                         const TVektor& d) {
+                         const TVektor& d, double bound = std::numeric_limits<double>::infinity()) {
     const auto count = static_cast<unsigned>(tris.size());
     int hits = 0;
     for (TLaneTest test : Widths()) {
         TTriangleHits lanes;
-        const int bits = test(mesh, tris.data(), count, o, d, lanes);
+        const int bits = test(mesh, tris.data(), count, o, d, bound, lanes);
         EXPECT_EQ(bits >> count, 0) << "a lane beyond the group hit";
         for (unsigned k = 0; k < count; ++k) {
             double t = 0;
             TVektor q;
-            const bool hit = IntersectTriangle(o, d, mesh[tris[k]], t, q);
+            const bool hit = IntersectTriangle(o, d, mesh[tris[k]], t, q) && t <= bound;
             EXPECT_EQ((bits >> k & 1) != 0, hit) << "triangle " << tris[k];
             if (!hit || (bits >> k & 1) == 0) continue;
             ++hits;
@@ -92,7 +93,7 @@ TEST(TriangleLanes, EdgesCornersPlanesAndSliversAsOneByOne) {
 
 TEST(TriangleLanes, RandomTrianglesAndRaysAsOneByOne) {
     // Far from the origin the roundings are largest; rays aimed at corners and edges decide
-    // their hits at the bounds of the coordinates.
+    // their hits at the bounds of the coordinates, and a bound at a hit's own distance keeps it.
     for (const TVektor offset : {TVektor(), TVektor(3e4, -1e3, 7e4)}) {
         TTraceMesh mesh = testing::RandomMesh(11, 400);
         for (TVektor& v : mesh.Vertices) v = v + offset;
@@ -118,8 +119,11 @@ TEST(TriangleLanes, RandomTrianglesAndRaysAsOneByOne) {
                     aim.P1 + aim.E1() * (u(rng) * 0.5 + 0.5) * 0.6 + aim.E2() * (u(rng) * 0.5 + 0.5) * 0.4;
                 break;
             }
+            // A bound at the distance of the aimed triangle's plane leaves out what lies beyond.
+            double bound = std::numeric_limits<double>::infinity();
+            if (i % 3 == 2) IntersectPlane(o, target - o, aim, bound);
             SCOPED_TRACE(i);
-            hits += ExpectSameAsOneByOne(mesh, group, o, target - o);
+            hits += ExpectSameAsOneByOne(mesh, group, o, target - o, bound);
         }
         EXPECT_GT(hits, 2000);
     }
