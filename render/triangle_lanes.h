@@ -49,17 +49,19 @@ struct TLanesOf<4> {
 
 constexpr std::int64_t AbsMask = 0x7fffffffffffffff;
 
-// The lanes of x, y and z of the W vectors v[0 .. W - 1].
-template <unsigned W, class V>
-[[gnu::always_inline]] inline void Gather(V& x, V& y, V& z, const TVektor* const* v) {
+// The lanes of x, y and z of the W vectors at(0) .. at(W - 1).
+template <unsigned W, class V, class F>
+[[gnu::always_inline]] inline void Gather(V& x, V& y, V& z, F at) {
     if constexpr (W == 2) {
-        x = V{v[0]->a, v[1]->a};
-        y = V{v[0]->b, v[1]->b};
-        z = V{v[0]->c, v[1]->c};
+        const TVektor &v0 = at(0), &v1 = at(1);
+        x = V{v0.a, v1.a};
+        y = V{v0.b, v1.b};
+        z = V{v0.c, v1.c};
     } else {
-        x = V{v[0]->a, v[1]->a, v[2]->a, v[3]->a};
-        y = V{v[0]->b, v[1]->b, v[2]->b, v[3]->b};
-        z = V{v[0]->c, v[1]->c, v[2]->c, v[3]->c};
+        const TVektor &v0 = at(0), &v1 = at(1), &v2 = at(2), &v3 = at(3);
+        x = V{v0.a, v1.a, v2.a, v3.a};
+        y = V{v0.b, v1.b, v2.b, v3.b};
+        z = V{v0.c, v1.c, v2.c, v3.c};
     }
 }
 
@@ -74,18 +76,15 @@ template <unsigned W, class M = typename TLanesOf<W>::M>
     using V = typename TLanesOf<W>::V;
     const TTraceFace* faces = mesh.Triangles.data();
     const TVektor* vertices = mesh.Vertices.data();
-    const TVektor *n[W], *p1[W], *p2[W], *p3[W];
+    const TTraceFace* f[W];
 #pragma GCC unroll 4
-    for (unsigned k = 0; k < W; ++k) {
-        const TTraceFace& f = faces[tris[first + k < count ? first + k : first]];
-        n[k] = &f.Normal;
-        p1[k] = &vertices[f.Corner[0]];
-        p2[k] = &vertices[f.Corner[1]];
-        p3[k] = &vertices[f.Corner[2]];
-    }
+    for (unsigned k = 0; k < W; ++k) f[k] = &faces[tris[first + k < count ? first + k : first]];
+    auto corner = [&](int c) {
+        return [&, c](unsigned k) -> const TVektor& { return vertices[f[k]->Corner[c]]; };
+    };
     V na, nb, nc, p1a, p1b, p1c, p2a, p2b, p2c, p3a, p3b, p3c;
-    Gather<W>(na, nb, nc, n);
-    Gather<W>(p1a, p1b, p1c, p1);
+    Gather<W>(na, nb, nc, [&](unsigned k) -> const TVektor& { return f[k]->Normal; });
+    Gather<W>(p1a, p1b, p1c, corner(0));
     const double eps = trace::Epsilon;
     // The plane: den = D . N, t = N . (P1 - O) / den; parallel when |den| <= epsilon.
     const V den = (d.a * na + d.b * nb) + d.c * nc;
@@ -107,8 +106,8 @@ template <unsigned W, class M = typename TLanesOf<W>::M>
         hit = ok;
         return;
     }
-    Gather<W>(p2a, p2b, p2c, p2);
-    Gather<W>(p3a, p3b, p3c, p3);
+    Gather<W>(p2a, p2b, p2c, corner(1));
+    Gather<W>(p3a, p3b, p3c, corner(2));
     // The projection plane: the first of xy, yz, xz whose determinant exceeds epsilon.
     const V e1a = p2a - p1a, e1b = p2b - p1b, e1c = p2c - p1c;
     const V e2a = p3a - p1a, e2b = p3b - p1b, e2c = p3c - p1c;
