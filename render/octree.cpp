@@ -249,7 +249,7 @@ TOctree::TOctree(TTraceMesh mesh, int maxOctDepth, int maxIntersections)
 
 TOctree::~TOctree() = default;
 
-void TOctree::NoteStep() { Steps.fetch_add(1, std::memory_order_relaxed); }
+void TOctree::NoteSteps(std::uint64_t n) { Steps.fetch_add(n, std::memory_order_relaxed); }
 
 TCellBox TOctree::SceneBoxOfMesh() const {
     TCellBox b;
@@ -269,6 +269,7 @@ TCellBox TOctree::SceneBoxOfMesh() const {
 
 void TOctree::Build(TRenderHost* host) {
     Cells.clear();
+    Descent.clear();
     Refs_.clear();
     TriangleIndex.reset();
     Steps = 0;
@@ -352,14 +353,12 @@ void TOctree::BuildCells(const TCellBox& sceneBox) {
     const std::size_t refBudget =
         std::max(octree::ReferenceBudgetMinimum, octree::ReferenceBudgetPerTriangle * Mesh_.Size());
 
-    auto makeCell = [&](const TCellBox& box, int depth) {
+    auto makeCell = [](const TCellBox& box, int depth) {
         TOctreeCell cell;
         cell.Box = box;
         cell.Bounds = box.Grown(octree::Grow);
         cell.Centre = box.Centre();
         cell.Depth = static_cast<std::int16_t>(depth);
-        HalfMinSide = std::min(HalfMinSide, box.SmallestSide());
-        NoteStep();
         return cell;
     };
 
@@ -372,6 +371,7 @@ void TOctree::BuildCells(const TCellBox& sceneBox) {
 
     // The root references every triangle that overlaps it, in mesh order.
     Cells.push_back(makeCell(sceneBox, 1));
+    NoteSteps(1);
     {
         const TCellBox g = Cells[0].Bounds;
         const std::size_t chunks = (Mesh_.Size() + FilterChunk - 1) / FilterChunk;
@@ -507,39 +507,48 @@ void TOctree::BuildCells(const TCellBox& sceneBox) {
         });
         TBulkVector<std::uint8_t>().swap(masks);
 
-        // This level's leaves keep their references; the splitting cells get their children.
-        std::vector<TLevelCell> nextLevel;
-        nextLevel.reserve(splitting.size() * 8);
-        Cells.reserve(Cells.size() + splitting.size() * 8);
+        // This level's leaves keep their references; the splitting cells get their children,
+        // the eight of a cell one after the other, made on every core.
         const std::size_t leafBase = Refs_.size();
         Refs_.resize(leafBase + leafTotal);
         std::vector<std::pair<std::size_t, std::size_t>> copies; // level range, destination
-        std::size_t si = 0, at = leafBase;
-        for (std::size_t i = 0; i < level.size(); ++i) {
-            std::size_t ci = static_cast<std::size_t>(level[i].Cell);
-            if (si < splitting.size() && splitting[si] == i) {
-                Cells[ci].IsLeaf = false;
-                const TCellBox box = Cells[ci].Box;
-                const TVektor c = Cells[ci].Centre;
-                const int depth = Cells[ci].Depth + 1;
-                for (std::size_t k = 0; k < 8; ++k) {
-                    auto child = static_cast<std::int32_t>(Cells.size());
-                    Cells.push_back(makeCell(box.Octant(static_cast<int>(k), c), depth));
-                    Cells[ci].Children[k] = child;
-                    std::size_t begin = childBegin[si][k];
-                    std::size_t end = k + 1 < 8                   ? childBegin[si][k + 1]
-                                      : si + 1 < splitting.size() ? childBegin[si + 1][0]
-                                                                  : childTotal;
-                    nextLevel.push_back({child, begin, end});
+        {
+            std::size_t si = 0, at = leafBase;
+            for (std::size_t i = 0; i < level.size(); ++i) {
+                if (si < splitting.size() && splitting[si] == i) {
+                    ++si;
+                    continue;
                 }
-                ++si;
-            } else {
-                Cells[ci].RefBegin = static_cast<std::uint32_t>(at);
+                TOctreeCell& cell = Cells[static_cast<std::size_t>(level[i].Cell)];
+                cell.RefBegin = static_cast<std::uint32_t>(at);
                 copies.push_back({i, at});
                 at += level[i].End - level[i].Begin;
-                Cells[ci].RefEnd = static_cast<std::uint32_t>(at);
+                cell.RefEnd = static_cast<std::uint32_t>(at);
             }
         }
+        const std::size_t childBase = Cells.size();
+        Cells.resize(childBase + 8 * splitting.size());
+        std::vector<TLevelCell> nextLevel(8 * splitting.size());
+        std::vector<double> smallest(splitting.size());
+        ParallelFor(0, splitting.size(), [&](std::size_t si) {
+            TOctreeCell& parent = Cells[static_cast<std::size_t>(level[splitting[si]].Cell)];
+            parent.IsLeaf = false;
+            double least = std::numeric_limits<double>::infinity();
+            for (std::size_t k = 0; k < 8; ++k) {
+                const std::size_t child = childBase + 8 * si + k;
+                Cells[child] =
+                    makeCell(parent.Box.Octant(static_cast<int>(k), parent.Centre), parent.Depth + 1);
+                least = std::min(least, Cells[child].Box.SmallestSide());
+                parent.Children[k] = static_cast<std::int32_t>(child);
+                std::size_t end = k + 1 < 8                   ? childBegin[si][k + 1]
+                                  : si + 1 < splitting.size() ? childBegin[si + 1][0]
+                                                              : childTotal;
+                nextLevel[8 * si + k] = {static_cast<std::int32_t>(child), childBegin[si][k], end};
+            }
+            smallest[si] = least;
+        });
+        for (double side : smallest) HalfMinSide = std::min(HalfMinSide, side);
+        NoteSteps(8 * splitting.size());
         ParallelFor(0, copies.size(), [&](std::size_t j) {
             const TLevelCell& lc = level[copies[j].first];
             std::copy(levelRefs.begin() + static_cast<std::ptrdiff_t>(lc.Begin),
@@ -550,8 +559,20 @@ void TOctree::BuildCells(const TCellBox& sceneBox) {
         levelRefs = std::move(nextRefs);
     }
     HalfMinSide /= 2;
+    BuildDescent();
     // While the index over the triangles may still be building.
     if (!IsCancelled()) BuildContents();
+}
+
+void TOctree::BuildDescent() {
+    Descent.resize(Cells.size());
+    ParallelFor(0, Cells.size(), [&](std::size_t i) {
+        const TOctreeCell& cell = Cells[i];
+        TDescentCell& d = Descent[i];
+        d.Centre = cell.Centre;
+        // A cell is split into all eight children at once, made one after the other.
+        d.FirstChild = cell.IsLeaf ? TOctreeCell::None : cell.Children[0];
+    });
 }
 
 void TOctree::BuildContents() {
@@ -592,9 +613,11 @@ void TOctree::BuildContents() {
 // ---- the walk
 
 const TOctreeCell* TOctree::LeafAt(const TOctreeCell* cell, const TVektor& p) const {
-    while (cell && !cell->IsLeaf) cell = Child(*cell, OctantOf(p, cell->Centre));
     if (!cell) return nullptr;
-    return cell->Bounds.Contains(p) ? cell : nullptr;
+    std::size_t i = static_cast<std::size_t>(cell - Cells.data());
+    for (std::int32_t first; (first = Descent[i].FirstChild) != TOctreeCell::None;)
+        i = static_cast<std::size_t>(first + OctantOf(p, Descent[i].Centre));
+    return Cells[i].Bounds.Contains(p) ? &Cells[i] : nullptr;
 }
 
 const TOctreeCell* TOctree::FirstCell(const TOctreeCell* root, TRay& ray) const {

@@ -75,6 +75,14 @@ struct TOctreeCell {
     bool HasContent() const { return ContentMin[0] <= ContentMax[0]; }
 };
 
+// What the descent to a leaf reads of a cell, kept apart from the cells so that each step
+// down reads a single cache line: the centre, and the number of the first of the eight
+// children (which follow each other in the cells' array), or None for a leaf.
+struct alignas(32) TDescentCell {
+    TVektor Centre;
+    std::int32_t FirstChild = TOctreeCell::None;
+};
+
 class TOctree {
 public:
     // Over the mesh bodies of a scene (gathered at the build), with MaxOctDepth and
@@ -122,13 +130,15 @@ public:
 
 private:
     void BuildCells(const TCellBox& sceneBox);
+    // The descent cells, from the cells.
+    void BuildDescent();
     // The content boxes of the cells, from the triangles' boxes.
     void BuildContents();
     TCellBox SceneBoxOfMesh() const;
     // Prepares the scene's triangle lists, gathers them into the mesh and computes the scene
     // box from the bodies; false when the scene has no body.
     bool GatherScene(TCellBox& box);
-    void NoteStep();
+    void NoteSteps(std::uint64_t n);
 
     TSzene* Scene = nullptr;
     bool PumpMessages = false;
@@ -136,7 +146,8 @@ private:
     int MaxIntersections = 1;
     int Threads = 0;
     TTraceMesh Mesh_;
-    std::vector<TOctreeCell> Cells;
+    TBulkVector<TOctreeCell> Cells;
+    std::vector<TDescentCell> Descent; // one for each cell, in the same order
     TBulkVector<std::uint32_t> Refs_;
     std::unique_ptr<TTriangleIndex> TriangleIndex;
     double HalfMinSide = 0;

@@ -148,6 +148,40 @@ TEST(Octree, PointsOnACentrePlaneBelongToTheLowerSide) {
     EXPECT_EQ(tree.LeafAt(&root, TVektor(1e6, 0, 0)), nullptr);
 }
 
+TEST(Octree, TheLeafLookupFollowsTheChildrenOfEveryCell) {
+    // The lookup as a descent through the cells' own children, from any cell.
+    auto byChildren = [](const TOctree& tree, const TOctreeCell* cell, const TVektor& p) {
+        while (cell && !cell->IsLeaf) cell = tree.Child(*cell, OctantOf(p, cell->Centre));
+        return cell && cell->Bounds.Contains(p) ? cell : nullptr;
+    };
+    TOctree tree(RandomMesh(14, 3000), 5, 2);
+    tree.Build();
+    const auto cells = tree.AllCells();
+    ASSERT_GT(cells.size(), 500u);
+    std::mt19937 rng(15);
+    std::uniform_real_distribution<double> u(-0.1, 1.1);
+    std::uniform_int_distribution<std::size_t> pick(0, cells.size() - 1);
+    const TCellBox& all = cells[0].Bounds;
+    int compared = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const TOctreeCell& c = cells[pick(rng)];
+        // Points on the centre planes of a cell and on its faces, and anywhere in and around the tree.
+        TVektor q(all.XMin + u(rng) * (all.XMax - all.XMin), all.YMin + u(rng) * (all.YMax - all.YMin),
+                  all.ZMin + u(rng) * (all.ZMax - all.ZMin));
+        const TVektor points[] = {c.Centre,
+                                  {c.Centre.a, q.b, c.Centre.c},
+                                  {c.Box.XMax, c.Box.YMin, q.c},
+                                  {c.Bounds.XMin, q.b, c.Bounds.ZMax},
+                                  q};
+        for (const TVektor& p : points) {
+            ASSERT_EQ(tree.LeafAt(&cells[0], p), byChildren(tree, &cells[0], p));
+            ASSERT_EQ(tree.LeafAt(&c, p), byChildren(tree, &c, p));
+            compared += tree.LeafAt(&cells[0], p) != nullptr;
+        }
+    }
+    EXPECT_GT(compared, 50000);
+}
+
 TEST(Octree, FirstAndNextCellWalkTheLeavesAlongARay) {
     TTraceMesh mesh = RandomMesh(8, 400);
     TOctree tree(std::move(mesh), 3, 3);
