@@ -87,47 +87,182 @@ inline bool MayCross(double f0, double f1, double across, double scale) {
     return std::min(std::fabs(f0), std::fabs(f1)) <= 2 * Eps * std::fabs(across) + 1e-12 * scale;
 }
 
+// Component a of a vector: 0 for x, 1 for y, 2 for z.
+template <int A>
+double Part(const TVektor& v) {
+    if constexpr (A == 0) return v.a;
+    if constexpr (A == 1) return v.b;
+    return v.c;
+}
+
+// The faces of a box in the order of the overlap test: the axis each is normal to, the two axes
+// i < j of the sides that span it, and whether it starts from the maximum corner, along the
+// negated sides (else from the minimum corner).
+struct TFaceAxes {
+    int K, I, J;
+    bool Upper;
+};
+constexpr TFaceAxes FaceAxes[6] = {{0, 1, 2, false}, {2, 0, 1, false}, {1, 0, 2, false},
+                                   {2, 0, 1, true},  {0, 1, 2, true},  {1, 0, 2, true}};
+
+// The triangle as the box's edges are tested against it: its first corner, its two edges from
+// there, their cross product and the plane of its barycentric coordinates.
+struct TTriangleFrame {
+    TVektor C0, E1, E2, N;
+    TTrianglePlane Plane;
+    double Det;
+
+    TTriangleFrame(const TVektor& c0, const TVektor& c1, const TVektor& c2)
+        : C0(c0), E1(c1 - c0), E2(c2 - c0), N(CrossProduct(E1, E2)) {
+        Plane = ChoosePlane(E1, E2, Det);
+    }
+};
+
+// The patch tests of the overlap test, each answering as SegmentCrossesPatch does: an edge of
+// the triangle against face F of the box (FaceAxes, each from the box's corner with its two
+// edges as EdgesCross gives them), and an edge of the box along an axis against the triangle.
+class TGeneralPatches {
+public:
+    explicit TGeneralPatches(const TCellBox& g)
+        : Lo_(Lo(g)), Hi_(Hi(g)), Side{TVektor(g.XMax - g.XMin, 0, 0), TVektor(0, g.YMax - g.YMin, 0),
+                                       TVektor(0, 0, g.ZMax - g.ZMin)} {}
+
+    template <int F>
+    bool Face(const TVektor& o, const TVektor& d) const {
+        constexpr TFaceAxes f = FaceAxes[F];
+        if constexpr (f.Upper) return SegmentCrossesPatch(o, d, Hi_, -Side[f.I], -Side[f.J], false);
+        return SegmentCrossesPatch(o, d, Lo_, Side[f.I], Side[f.J], false);
+    }
+    template <int Axis>
+    bool BoxEdge(const TVektor& o, const TVektor& d, const TTriangleFrame& t) const {
+        return SegmentCrossesPatch(o, d, t.C0, t.E1, t.E2, true);
+    }
+
+private:
+    TVektor Lo_, Hi_, Side[3];
+};
+
+// The same answers with the zero terms of the box's axis-parallel faces and edges left out.
+// SegmentCrossesPatch multiplies by those zeros and adds the products; as long as every value
+// it multiplies by them is finite, each product is a zero and adding it changes no other value
+// (at most the sign of a zero, which no comparison, and no product or quotient by a nonzero
+// value, carries into a result). Coordinates of at most ModerateLimit keep every value finite:
+// edges and sides below 2e100, the normals' components below 1e201 and the dot products below
+// 1e302; the parameter along the segment is used only once it lies within the tolerance of
+// [0, 1], and what is computed from it is divided by determinants above the tolerance.
+class TAxisPatches {
+public:
+    static constexpr double ModerateLimit = 1e100;
+
+    // Whether every coordinate is at most ModerateLimit in magnitude (so none is NaN).
+    static bool Moderate(double x) { return std::fabs(x) <= ModerateLimit; }
+    static bool Moderate(const TVektor& p) { return Moderate(p.a) && Moderate(p.b) && Moderate(p.c); }
+    static bool Moderate(const TCellBox& g) {
+        return Moderate(g.XMin) && Moderate(g.XMax) && Moderate(g.YMin) && Moderate(g.YMax) &&
+               Moderate(g.ZMin) && Moderate(g.ZMax);
+    }
+
+    explicit TAxisPatches(const TCellBox& g)
+        : Lo_(Lo(g)), Hi_(Hi(g)), L{g.XMax - g.XMin, g.YMax - g.YMin, g.ZMax - g.ZMin} {}
+
+    // The face's normal has the one component L[i] * L[j] (taken from zero on the y faces, as
+    // the cross product has it), and of the three planes only that of i and j has a
+    // determinant, L[i] * L[j].
+    template <int F>
+    bool Face(const TVektor& o, const TVektor& d) const {
+        constexpr TFaceAxes f = FaceAxes[F];
+        const double area = L[f.I] * L[f.J];
+        if (!(std::fabs(area) > Eps)) return false; // no plane has a determinant
+        const double n = f.K == 1 ? 0 - area : area;
+        const TVektor& corner = f.Upper ? Hi_ : Lo_;
+        const double den = Part<f.K>(d) * n;
+        if (std::fabs(den) <= Eps) return false;
+        const double t = ((Part<f.K>(corner) - Part<f.K>(o)) * n) / den;
+        if (t < -Eps || t - 1 > Eps) return false;
+        const double ri = (Part<f.I>(o) + Part<f.I>(d) * t) - Part<f.I>(corner);
+        const double rj = (Part<f.J>(o) + Part<f.J>(d) * t) - Part<f.J>(corner);
+        const double si = f.Upper ? -L[f.I] : L[f.I], sj = f.Upper ? -L[f.J] : L[f.J];
+        const double u = (ri * sj) / area;
+        const double v = (si * rj) / area;
+        return !(u < -Eps || u - 1 > Eps || v < -Eps || v - 1 > Eps);
+    }
+
+    // The box's edge from o along d, which is parallel to the axis.
+    template <int Axis>
+    bool BoxEdge(const TVektor& o, const TVektor& d, const TTriangleFrame& tri) const {
+        const double den = Part<Axis>(d) * Part<Axis>(tri.N);
+        if (std::fabs(den) <= Eps) return false;
+        const double t = Dot(tri.C0 - o, tri.N) / den;
+        if (t < -Eps || t - 1 > Eps) return false;
+        TVektor r = o - tri.C0;
+        const double along = (Part<Axis>(o) + Part<Axis>(d) * t) - Part<Axis>(tri.C0);
+        (Axis == 0 ? r.a : Axis == 1 ? r.b : r.c) = along;
+        const TVektor &e1 = tri.E1, &e2 = tri.E2;
+        double u, v;
+        switch (tri.Plane) {
+        case TTrianglePlane::XY:
+            u = (r.a * e2.b - r.b * e2.a) / tri.Det;
+            v = (e1.a * r.b - e1.b * r.a) / tri.Det;
+            break;
+        case TTrianglePlane::YZ:
+            u = (r.b * e2.c - r.c * e2.b) / tri.Det;
+            v = (e1.b * r.c - e1.c * r.b) / tri.Det;
+            break;
+        case TTrianglePlane::XZ:
+            u = (r.a * e2.c - r.c * e2.a) / tri.Det;
+            v = (e1.a * r.c - e1.c * r.a) / tri.Det;
+            break;
+        default:
+            return false;
+        }
+        if (u < -Eps || u - 1 > Eps || v < -Eps || v - 1 > Eps) return false;
+        return !(u + v - 1 > Eps);
+    }
+
+private:
+    TVektor Lo_, Hi_;
+    double L[3];
+};
+
 // EdgesCross, skipping the pairs whose crossing lies beyond the tolerance of the segment: the
 // same answer with far fewer patch tests.
-bool EdgesCrossPruned(const TVektor& c0, const TVektor& c1, const TVektor& c2, const TCellBox& g) {
-    TVektor lo = Lo(g), hi = Hi(g);
-    TVektor dx(g.XMax - g.XMin, 0, 0), dy(0, g.YMax - g.YMin, 0), dz(0, 0, g.ZMax - g.ZMin);
+template <class Patches>
+bool EdgesCrossPruned(const TVektor& c0, const TVektor& c1, const TVektor& c2, const TCellBox& g,
+                      const Patches& patches) {
+    const TVektor lo = Lo(g), hi = Hi(g);
     const double scale =
         std::max({std::fabs(lo.a), std::fabs(lo.b), std::fabs(lo.c), std::fabs(hi.a), std::fabs(hi.b),
                   std::fabs(hi.c), std::fabs(c0.a), std::fabs(c0.b), std::fabs(c0.c), std::fabs(c1.a),
                   std::fabs(c1.b), std::fabs(c1.c), std::fabs(c2.a), std::fabs(c2.b), std::fabs(c2.c)});
-    struct TFace {
-        TVektor Corner, E1, E2;
-        int Axis;
-        double Plane;
-    };
-    const TFace faces[6] = {{lo, dy, dz, 0, g.XMin},   {lo, dx, dy, 2, g.ZMin},   {lo, dx, dz, 1, g.YMin},
-                            {hi, -dx, -dy, 2, g.ZMax}, {hi, -dy, -dz, 0, g.XMax}, {hi, -dx, -dz, 1, g.YMax}};
-    const TVektor* corner[3] = {&c0, &c1, &c2};
-    const int edges[3][2] = {{0, 1}, {0, 2}, {1, 2}};
-    for (const auto& e : edges) {
-        const TVektor& o = *corner[e[0]];
-        const TVektor& end = *corner[e[1]];
+    auto edgeCrossesFaces = [&](const TVektor& o, const TVektor& end) {
         const TVektor d = end - o;
-        const double oc[3] = {o.a, o.b, o.c}, ec[3] = {end.a, end.b, end.c}, dc[3] = {d.a, d.b, d.c};
-        for (const TFace& f : faces) {
-            if (!MayCross(oc[f.Axis] - f.Plane, ec[f.Axis] - f.Plane, dc[f.Axis], scale)) continue;
-            if (SegmentCrossesPatch(o, d, f.Corner, f.E1, f.E2, false)) return true;
-        }
-    }
+        auto face = [&]<int F>() {
+            constexpr TFaceAxes f = FaceAxes[F];
+            const double plane = Part<f.K>(f.Upper ? hi : lo);
+            return MayCross(Part<f.K>(o) - plane, Part<f.K>(end) - plane, Part<f.K>(d), scale) &&
+                   patches.template Face<F>(o, d);
+        };
+        return face.template operator()<0>() || face.template operator()<1>() ||
+               face.template operator()<2>() || face.template operator()<3>() ||
+               face.template operator()<4>() || face.template operator()<5>();
+    };
+    if (edgeCrossesFaces(c0, c1) || edgeCrossesFaces(c0, c2) || edgeCrossesFaces(c1, c2)) return true;
 
-    TVektor e1 = c1 - c0, e2 = c2 - c0;
-    TVektor n = CrossProduct(e1, e2);
+    const TTriangleFrame tri(c0, c1, c2);
+    const TVektor& n = tri.N;
     const double nScale = std::sqrt(n.SquaredLength()) * scale;
-    TVektor xLo(g.XMax, g.YMin, g.ZMin), yLo(g.XMin, g.YMax, g.ZMin), zLo(g.XMin, g.YMin, g.ZMax);
-    const TVektor boxEdges[12][2] = {{lo, dx},  {lo, dy},  {lo, dz},  {hi, -dx}, {hi, -dy}, {hi, -dz},
-                                     {xLo, dy}, {xLo, dz}, {yLo, dx}, {yLo, dz}, {zLo, dx}, {zLo, dy}};
-    for (const auto& e : boxEdges) {
-        double f0 = Dot(e[0] - c0, n), f1 = Dot(e[0] + e[1] - c0, n);
-        if (!MayCross(f0, f1, Dot(e[1], n), nScale)) continue;
-        if (SegmentCrossesPatch(e[0], e[1], c0, e1, e2, true)) return true;
-    }
-    return false;
+    const TVektor dx(g.XMax - g.XMin, 0, 0), dy(0, g.YMax - g.YMin, 0), dz(0, 0, g.ZMax - g.ZMin);
+    const TVektor xLo(g.XMax, g.YMin, g.ZMin), yLo(g.XMin, g.YMax, g.ZMin), zLo(g.XMin, g.YMin, g.ZMax);
+    auto boxEdge = [&]<int Axis>(const TVektor& o, const TVektor& d) {
+        double f0 = Dot(o - c0, n), f1 = Dot(o + d - c0, n);
+        return MayCross(f0, f1, Dot(d, n), nScale) && patches.template BoxEdge<Axis>(o, d, tri);
+    };
+    return boxEdge.template operator()<0>(lo, dx) || boxEdge.template operator()<1>(lo, dy) ||
+           boxEdge.template operator()<2>(lo, dz) || boxEdge.template operator()<0>(hi, -dx) ||
+           boxEdge.template operator()<1>(hi, -dy) || boxEdge.template operator()<2>(hi, -dz) ||
+           boxEdge.template operator()<1>(xLo, dy) || boxEdge.template operator()<2>(xLo, dz) ||
+           boxEdge.template operator()<0>(yLo, dx) || boxEdge.template operator()<2>(yLo, dz) ||
+           boxEdge.template operator()<0>(zLo, dx) || boxEdge.template operator()<1>(zLo, dy);
 }
 
 // True when the triangle's plane keeps so far from the box that no crossing the tolerant tests
@@ -214,31 +349,42 @@ bool TriangleOverlapsBoxFast(const TVektor& c0, const TVektor& c1, const TVektor
     return TriangleCrossesBox(c0, c1, c2, box);
 }
 
-bool TriangleCrossesBox(const TVektor& c0, const TVektor& c1, const TVektor& c2, const TCellBox& box) {
+namespace {
+
+template <class Patches>
+bool CrossesBox(const TVektor& c0, const TVektor& c1, const TVektor& c2, const TCellBox& box) {
+    const Patches patches(box);
     const bool in[3] = {box.Contains(c0), box.Contains(c1), box.Contains(c2)};
     // An edge from a corner inside to one outside leaves through a face beyond which the outer
     // corner lies; that crossing alone decides, as the test is true when any crossing is.
     if (in[0] || in[1] || in[2]) {
         const TVektor* c[3] = {&c0, &c1, &c2};
-        TVektor lo = Lo(box), hi = Hi(box);
-        TVektor dx(box.XMax - box.XMin, 0, 0), dy(0, box.YMax - box.YMin, 0), dz(0, 0, box.ZMax - box.ZMin);
         const int edges[3][2] = {{0, 1}, {0, 2}, {1, 2}};
         for (const auto& e : edges) {
             if (in[e[0]] == in[e[1]]) continue;
             const TVektor& o = *c[e[0]];
             const TVektor d = *c[e[1]] - o;
             const TVektor& out = in[e[0]] ? *c[e[1]] : o;
-            if (out.a < box.XMin && SegmentCrossesPatch(o, d, lo, dy, dz, false)) return true;
-            if (out.c < box.ZMin && SegmentCrossesPatch(o, d, lo, dx, dy, false)) return true;
-            if (out.b < box.YMin && SegmentCrossesPatch(o, d, lo, dx, dz, false)) return true;
-            if (out.c > box.ZMax && SegmentCrossesPatch(o, d, hi, -dx, -dy, false)) return true;
-            if (out.a > box.XMax && SegmentCrossesPatch(o, d, hi, -dy, -dz, false)) return true;
-            if (out.b > box.YMax && SegmentCrossesPatch(o, d, hi, -dx, -dz, false)) return true;
+            if (out.a < box.XMin && patches.template Face<0>(o, d)) return true;
+            if (out.c < box.ZMin && patches.template Face<1>(o, d)) return true;
+            if (out.b < box.YMin && patches.template Face<2>(o, d)) return true;
+            if (out.c > box.ZMax && patches.template Face<3>(o, d)) return true;
+            if (out.a > box.XMax && patches.template Face<4>(o, d)) return true;
+            if (out.b > box.YMax && patches.template Face<5>(o, d)) return true;
         }
     } else if (PlaneMissesBox(c0, c1, c2, box)) {
         return false;
     }
-    return EdgesCrossPruned(c0, c1, c2, box);
+    return EdgesCrossPruned(c0, c1, c2, box, patches);
+}
+
+} // namespace
+
+bool TriangleCrossesBox(const TVektor& c0, const TVektor& c1, const TVektor& c2, const TCellBox& box) {
+    using P = TAxisPatches;
+    return P::Moderate(c0) && P::Moderate(c1) && P::Moderate(c2) && P::Moderate(box)
+               ? CrossesBox<TAxisPatches>(c0, c1, c2, box)
+               : CrossesBox<TGeneralPatches>(c0, c1, c2, box);
 }
 
 // ---- the tree
@@ -431,6 +577,8 @@ void TOctree::BuildCells(const TCellBox& sceneBox) {
             TCellBox grown[8];
             for (int k = 0; k < 8; ++k) grown[k] = parent.Box.Octant(k, c).Grown(octree::Grow);
             const double g = octree::Grow;
+            // The children's boxes lie inside the parent's grown box.
+            const bool moderateBox = TAxisPatches::Moderate(parent.Bounds);
             for (std::size_t r = item.Begin; r < item.End; ++r) {
                 Prefetch(Mesh_, std::span<const std::uint32_t>(levelRefs.data(), item.End), r);
                 const TTraceTriangle& t = Mesh_[levelRefs[r]];
@@ -444,13 +592,16 @@ void TOctree::BuildCells(const TCellBox& sceneBox) {
                 unsigned candidates = (lo[0] <= c.a + g ? 0x55u : 0) | (hi[0] >= c.a - g ? 0xAAu : 0);
                 candidates &= (hi[1] >= c.b - g ? 0x33u : 0) | (lo[1] <= c.b + g ? 0xCCu : 0);
                 candidates &= (hi[2] >= c.c - g ? 0x0Fu : 0) | (lo[2] <= c.c + g ? 0xF0u : 0);
+                const bool moderate = moderateBox && TAxisPatches::Moderate(t.P1) &&
+                                      TAxisPatches::Moderate(t.P2) && TAxisPatches::Moderate(t.P3);
                 unsigned mask = 0;
                 for (; candidates; candidates &= candidates - 1) {
                     int k = __builtin_ctz(candidates);
                     const TCellBox& b = grown[k];
                     bool inside = b.XMin <= lo[0] && hi[0] <= b.XMax && b.YMin <= lo[1] && hi[1] <= b.YMax &&
                                   b.ZMin <= lo[2] && hi[2] <= b.ZMax;
-                    if (inside || TriangleCrossesBox(t.P1, t.P2, t.P3, b)) {
+                    if (inside || (moderate ? CrossesBox<TAxisPatches>(t.P1, t.P2, t.P3, b)
+                                            : CrossesBox<TGeneralPatches>(t.P1, t.P2, t.P3, b))) {
                         mask |= 1u << k;
                         ++item.Count[static_cast<std::size_t>(k)];
                     }

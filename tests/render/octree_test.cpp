@@ -82,18 +82,20 @@ TCellBox BoxOf(const TTraceMesh& mesh) {
 }
 
 TEST(Octree, ParallelBuildGivesTheCellsAndReferencesOfThePlainSubdivision) {
+    // The last two far out, where the rounding of the coordinates is coarse.
     struct TCase {
         unsigned Seed;
         int Triangles, Depth, Limit;
-    } cases[] = {{1, 200, 1, 3}, {2, 300, 3, 3},  {3, 400, 5, 3},
-                 {4, 300, 6, 1}, {5, 500, 4, 20}, {6, 1000, 6, 3}};
+        double Extent = 10;
+    } cases[] = {{1, 200, 1, 3},  {2, 300, 3, 3},  {3, 400, 5, 3},       {4, 300, 6, 1},
+                 {5, 500, 4, 20}, {6, 1000, 6, 3}, {7, 1000, 5, 3, 1e6}, {8, 1000, 5, 3, 1e7}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Seed);
-        TTraceMesh mesh = RandomMesh(c.Seed, c.Triangles);
+        TTraceMesh mesh = RandomMesh(c.Seed, c.Triangles, c.Extent);
         double halfMin = BoxOf(mesh).SmallestSide();
         auto plain = PlainSubdivide(mesh, BoxOf(mesh), 1, c.Depth, c.Limit, halfMin);
         for (int threads : {1, 4}) {
-            TOctree tree(RandomMesh(c.Seed, c.Triangles), c.Depth, c.Limit);
+            TOctree tree(RandomMesh(c.Seed, c.Triangles, c.Extent), c.Depth, c.Limit);
             tree.SetThreads(threads);
             tree.Build();
             ASSERT_NE(tree.Root(), nullptr);
@@ -254,25 +256,42 @@ TEST(Octree, TrianglesWithinTheGrowthOfABoxAreReferenced) {
 TEST(Octree, FastOverlapTestAgreesWithTheExactOne) {
     std::mt19937 rng(11);
     std::uniform_real_distribution<double> u(0, 1), v(-1, 1);
-    int agreeing = 0, positive = 0;
-    for (int i = 0; i < 200000; ++i) {
-        double size = std::pow(10.0, -4.7 + 5 * u(rng));
-        TVektor lo(v(rng), v(rng), v(rng));
-        TCellBox box{lo.a, lo.a + size * (0.2 + u(rng)), lo.b, lo.b + size * (0.2 + u(rng)),
-                     lo.c, lo.c + size * (0.2 + u(rng))};
-        TCellBox g = box.Grown(1e-5);
-        double ts = size * std::pow(10.0, -1 + 2.5 * u(rng));
-        TVektor near = g.Centre() + TVektor(v(rng), v(rng), v(rng)) * size;
-        TVektor c0 = near + TVektor(v(rng), v(rng), v(rng)) * ts;
-        TVektor c1 = near + TVektor(v(rng), v(rng), v(rng)) * ts;
-        TVektor c2 = near + TVektor(v(rng), v(rng), v(rng)) * ts;
-        if (i % 3 == 0) c0.a = c1.a = c2.a = g.XMax + (u(rng) - 0.5) * 4e-5;
-        bool exact = TriangleOverlapsBox(c0, c1, c2, g);
-        positive += exact;
-        agreeing += exact == TriangleOverlapsBoxFast(c0, c1, c2, g);
-    }
-    EXPECT_EQ(agreeing, 200000);
+    // Boxes of sides from 2e-5 to 2 and triangles from a tenth to thirty times their size, near
+    // the box and a third of them in a plane within 2e-5 of its x-max face; all coordinates
+    // scaled and moved.
+    auto agree = [&](int cases, double scale, double offset, int& positive) {
+        int agreeing = 0;
+        for (int i = 0; i < cases; ++i) {
+            double size = std::pow(10.0, -4.7 + 5 * u(rng));
+            TVektor lo(v(rng), v(rng), v(rng));
+            TCellBox box{lo.a, lo.a + size * (0.2 + u(rng)), lo.b, lo.b + size * (0.2 + u(rng)),
+                         lo.c, lo.c + size * (0.2 + u(rng))};
+            TCellBox g = box.Grown(1e-5);
+            double ts = size * std::pow(10.0, -1 + 2.5 * u(rng));
+            TVektor near = g.Centre() + TVektor(v(rng), v(rng), v(rng)) * size;
+            TVektor c0 = near + TVektor(v(rng), v(rng), v(rng)) * ts;
+            TVektor c1 = near + TVektor(v(rng), v(rng), v(rng)) * ts;
+            TVektor c2 = near + TVektor(v(rng), v(rng), v(rng)) * ts;
+            if (i % 3 == 0) c0.a = c1.a = c2.a = g.XMax + (u(rng) - 0.5) * 4e-5;
+            auto place = [&](double x) { return x * scale + offset; };
+            for (TVektor* p : {&c0, &c1, &c2}) *p = {place(p->a), place(p->b), place(p->c)};
+            g = {place(g.XMin), place(g.XMax), place(g.YMin), place(g.YMax), place(g.ZMin), place(g.ZMax)};
+            bool exact = TriangleOverlapsBox(c0, c1, c2, g);
+            positive += exact;
+            agreeing += exact == TriangleOverlapsBoxFast(c0, c1, c2, g);
+        }
+        return agreeing;
+    };
+    int positive = 0;
+    EXPECT_EQ(agree(200000, 1, 0, positive), 200000);
     EXPECT_GT(positive, 10000);
+    // Far from the origin, where the coordinates' rounding reaches the tolerance, and at
+    // magnitudes where the tests' products overflow.
+    for (double scale : {1.0, 1e99, 1e101, 1e160, 1e300})
+        for (double offset : {0.0, 1e7, -1e100, 1e300}) {
+            SCOPED_TRACE(::testing::Message() << scale << " " << offset);
+            EXPECT_EQ(agree(3000, scale, offset, positive), 3000);
+        }
 }
 
 TEST(Octree, AnyDepthSettingStaysWithinMemory) {
