@@ -38,6 +38,15 @@ inline void Prefetch(const TTraceMesh& mesh, std::span<const std::uint32_t> refs
     }
 }
 
+// A leaf's content box: the boxes of its triangles clipped to the region of its grown bounds
+// (grown once more by the tolerance), joined from EmptyContent.
+const TFloatBox EmptyContent{{Huge, Huge, Huge, Huge}, {-Huge, -Huge, -Huge, -Huge}};
+TFloatBox ContentRegion(const TCellBox& bounds) { return OutwardBox(bounds.Grown(Eps)); }
+void SetContent(TOctreeCell& cell, const TFloatBox& content) {
+    std::copy(content.Min, content.Min + 3, cell.ContentMin);
+    std::copy(content.Max, content.Max + 3, cell.ContentMax);
+}
+
 TVektor Lo(const TCellBox& b) { return {b.XMin, b.YMin, b.ZMin}; }
 TVektor Hi(const TCellBox& b) { return {b.XMax, b.YMax, b.ZMax}; }
 
@@ -569,6 +578,13 @@ void TOctree::BuildCells(const TCellBox& sceneBox) {
                 items.push_back({s, b, std::min(lc.End, b + FilterChunk), {}});
         }
         TBulkVector<std::uint8_t> masks(levelRefs.size());
+        // Children that are never split are leaves of the tree: their content boxes come from
+        // this pass, per piece, while their triangles are at hand.
+        const bool childrenAreLeaves =
+            !splitting.empty() &&
+            Cells[static_cast<std::size_t>(level[splitting[0]].Cell)].Depth + 1 >= MaxDepth;
+        std::vector<std::array<TFloatBox, 8>> contents(childrenAreLeaves ? items.size() : 0);
+        for (auto& pieceContents : contents) pieceContents.fill(EmptyContent);
         ParallelFor(0, items.size(), [&](std::size_t w) {
             if (IsCancelled()) return;
             TItem& item = items[w];
@@ -579,6 +595,9 @@ void TOctree::BuildCells(const TCellBox& sceneBox) {
             const double g = octree::Grow;
             // The children's boxes lie inside the parent's grown box.
             const bool moderateBox = TAxisPatches::Moderate(parent.Bounds);
+            TFloatBox regions[8];
+            if (childrenAreLeaves)
+                for (int k = 0; k < 8; ++k) regions[k] = ContentRegion(grown[k]);
             for (std::size_t r = item.Begin; r < item.End; ++r) {
                 Prefetch(Mesh_, std::span<const std::uint32_t>(levelRefs.data(), item.End), r);
                 const TTraceTriangle& t = Mesh_[levelRefs[r]];
@@ -607,6 +626,13 @@ void TOctree::BuildCells(const TCellBox& sceneBox) {
                     }
                 }
                 masks[r] = static_cast<std::uint8_t>(mask);
+                if (childrenAreLeaves && mask) {
+                    const TFloatBox box = TriangleBox(t);
+                    for (unsigned m = mask; m; m &= m - 1) {
+                        const int k = __builtin_ctz(m);
+                        contents[w][static_cast<std::size_t>(k)].Add(Clip(box, regions[k]));
+                    }
+                }
             }
         });
         if (IsCancelled()) break;
@@ -615,10 +641,12 @@ void TOctree::BuildCells(const TCellBox& sceneBox) {
         // the children are made.
         std::size_t childTotal = 0;
         std::vector<std::array<std::size_t, 8>> childBegin(splitting.size());
+        std::vector<std::size_t> firstItemOf(splitting.size() + 1, items.size());
         {
             std::size_t w = 0;
             for (std::size_t s = 0; s < splitting.size(); ++s) {
                 std::size_t firstItem = w;
+                firstItemOf[s] = w;
                 std::array<std::size_t, 8> sizes{};
                 for (; w < items.size() && items[w].Split == s; ++w)
                     for (std::size_t k = 0; k < 8; ++k) sizes[k] += items[w].Count[k];
@@ -695,6 +723,12 @@ void TOctree::BuildCells(const TCellBox& sceneBox) {
                                   : si + 1 < splitting.size() ? childBegin[si + 1][0]
                                                               : childTotal;
                 nextLevel[8 * si + k] = {static_cast<std::int32_t>(child), childBegin[si][k], end};
+                if (childrenAreLeaves && end > childBegin[si][k]) {
+                    TFloatBox content = EmptyContent;
+                    for (std::size_t i = firstItemOf[si]; i < firstItemOf[si + 1]; ++i)
+                        content.Add(contents[i][k]);
+                    SetContent(Cells[child], content);
+                }
             }
             smallest[si] = least;
         });
@@ -729,18 +763,18 @@ void TOctree::BuildDescent() {
 void TOctree::BuildContents() {
     // Content boxes: each leaf's from its references, each inner cell's from its children
     // (which come after it in the array).
+    // (A leaf whose box is already there got it while the tree was split.)
     ParallelFor(0, Cells.size(), [&](std::size_t i) {
         TOctreeCell& cell = Cells[i];
-        if (!cell.IsLeaf || cell.RefCount() == 0) return;
-        const TFloatBox region = OutwardBox(cell.Bounds.Grown(Eps));
-        TFloatBox content{{Huge, Huge, Huge, Huge}, {-Huge, -Huge, -Huge, -Huge}};
+        if (!cell.IsLeaf || cell.RefCount() == 0 || cell.HasContent()) return;
+        const TFloatBox region = ContentRegion(cell.Bounds);
+        TFloatBox content = EmptyContent;
         const auto refs = Refs(cell);
         for (std::size_t r = 0; r < refs.size(); ++r) {
             Prefetch(Mesh_, refs, r);
             content.Add(Clip(TriangleBox(Mesh_[refs[r]]), region));
         }
-        std::copy(content.Min, content.Min + 3, cell.ContentMin);
-        std::copy(content.Max, content.Max + 3, cell.ContentMax);
+        SetContent(cell, content);
     });
     for (std::size_t i = Cells.size(); i-- > 0;) {
         TOctreeCell& cell = Cells[i];

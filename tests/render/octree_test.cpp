@@ -61,6 +61,17 @@ void ExpectSameTree(const TOctree& tree, const TOctreeCell& cell, const TPlainCe
     if (cell.IsLeaf) {
         auto refs = tree.Refs(cell);
         ASSERT_EQ(std::vector<std::uint32_t>(refs.begin(), refs.end()), plain.Refs);
+        // The content box: its triangles' boxes clipped to where a hit in the leaf counts.
+        ASSERT_EQ(cell.HasContent(), !refs.empty());
+        if (!refs.empty()) {
+            const TFloatBox region = OutwardBox(cell.Bounds.Grown(1e-5));
+            TFloatBox content = Clip(TriangleBox(tree.Mesh()[refs[0]]), region);
+            for (std::uint32_t r : refs) content.Add(Clip(TriangleBox(tree.Mesh()[r]), region));
+            for (int a = 0; a < 3; ++a) {
+                EXPECT_EQ(cell.ContentMin[a], content.Min[a]);
+                EXPECT_EQ(cell.ContentMax[a], content.Max[a]);
+            }
+        }
         ++leaves;
         return;
     }
