@@ -5,6 +5,7 @@
 #include "render/triangle_lanes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -172,9 +173,15 @@ struct TIndexRay {
 };
 
 bool MakeIndexRay(const TTriangleIndex& index, const TRayInfo& r, TIndexRay& out) {
-    double tn, tf;
-    if (!SlabBox(r, index.RootMin, index.RootMax, tn, tf) || tf < 0) return false;
-    out.Shift = std::max(tn, 0.0);
+    // A ray from inside the root's box (as most are) meets it from its origin on.
+    const bool inside = index.RootMin[0] <= r.O[0] && r.O[0] <= index.RootMax[0] &&
+                        index.RootMin[1] <= r.O[1] && r.O[1] <= index.RootMax[1] &&
+                        index.RootMin[2] <= r.O[2] && r.O[2] <= index.RootMax[2];
+    if (!inside) {
+        double tn, tf;
+        if (!SlabBox(r, index.RootMin, index.RootMax, tn, tf) || tf < 0) return false;
+        out.Shift = std::max(tn, 0.0);
+    }
     for (int a = 0; a < 3; ++a) {
         out.O[a] = static_cast<float>(r.O[a] + r.D[a] * out.Shift);
         out.Inv[a] = static_cast<float>(std::clamp(r.Inv[a], -FloatMax, FloatMax));
@@ -189,64 +196,118 @@ bool MakeIndexRay(const TTriangleIndex& index, const TRayInfo& r, TIndexRay& out
     return true;
 }
 
+// The next float towards plus or minus infinity from a finite one.
+float StepUp(float f) {
+    if (f == 0) return std::numeric_limits<float>::denorm_min();
+    const auto bits = std::bit_cast<std::uint32_t>(f);
+    return std::bit_cast<float>(f > 0 ? bits + 1 : bits - 1);
+}
+float StepDown(float f) { return -StepUp(-f); }
+
 // A ray parameter of the traced ray as a bound for the index ray, rounded outwards by more than
 // the relative rounding of the box tests.
 float Above(double t, double shift) {
     const double x = t - shift;
     const double y = x + std::fabs(x) * BoxSlack;
     auto f = static_cast<float>(std::min(y, static_cast<double>(FloatMax)));
-    return f < y ? std::nextafter(f, std::numeric_limits<float>::infinity()) : f;
+    return f < y ? StepUp(f) : f;
 }
 float Below(double t, double shift) {
     const double x = t - shift;
     const double y = x - std::fabs(x) * BoxSlack;
     auto f = static_cast<float>(std::max(y, -static_cast<double>(FloatMax)));
-    return f > y ? std::nextafter(f, -std::numeric_limits<float>::infinity()) : f;
+    return f > y ? StepDown(f) : f;
 }
 
 // Which children of a node the index ray meets within [from, until], as bits; the near end of
 // each child's range goes to near. The far ends are widened by BoxSlack, which with the
-// widened bounds keeps every rounding of the single-precision arithmetic on the safe side.
+// widened bounds keeps every rounding of the single-precision arithmetic on the safe side. The
+// ray's lanes are made once, for all the nodes it visits.
 #if defined(__SSE2__)
-inline int HitChildren(const TIndexRay& r, const TIndexNode& n, float from, float until, float near[4]) {
-    const char* p = reinterpret_cast<const char*>(&n);
-    auto plane = [&](std::size_t offset) { return _mm_load_ps(reinterpret_cast<const float*>(p + offset)); };
-    const __m128 ox = _mm_set1_ps(r.O[0]), oy = _mm_set1_ps(r.O[1]), oz = _mm_set1_ps(r.O[2]);
-    const __m128 ix = _mm_set1_ps(r.Inv[0]), iy = _mm_set1_ps(r.Inv[1]), iz = _mm_set1_ps(r.Inv[2]);
-    const __m128 x0 = _mm_mul_ps(_mm_sub_ps(plane(r.Near[0]), ox), ix);
-    const __m128 x1 = _mm_mul_ps(_mm_sub_ps(plane(r.Far[0]), ox), ix);
-    const __m128 y0 = _mm_mul_ps(_mm_sub_ps(plane(r.Near[1]), oy), iy);
-    const __m128 y1 = _mm_mul_ps(_mm_sub_ps(plane(r.Far[1]), oy), iy);
-    const __m128 z0 = _mm_mul_ps(_mm_sub_ps(plane(r.Near[2]), oz), iz);
-    const __m128 z1 = _mm_mul_ps(_mm_sub_ps(plane(r.Far[2]), oz), iz);
-    const __m128 tn = _mm_max_ps(_mm_max_ps(x0, y0), _mm_max_ps(z0, _mm_set1_ps(from)));
-    __m128 tf = _mm_mul_ps(_mm_min_ps(_mm_min_ps(x1, y1), z1), _mm_set1_ps(FarGrowth));
-    tf = _mm_min_ps(tf, _mm_set1_ps(until));
-    _mm_storeu_ps(near, tn);
-    return _mm_movemask_ps(_mm_cmple_ps(tn, tf));
-}
-#else
-inline int HitChildren(const TIndexRay& r, const TIndexNode& n, float from, float until, float near[4]) {
-    const char* p = reinterpret_cast<const char*>(&n);
-    int mask = 0;
-    for (int k = 0; k < TIndexNode::Width; ++k) {
-        float tn = from, tf = std::numeric_limits<float>::infinity();
+class TBoxTest {
+public:
+    TBoxTest(const TIndexRay& r, float from) : From(_mm_set1_ps(from)) {
         for (int a = 0; a < 3; ++a) {
-            const float* lo = reinterpret_cast<const float*>(p + r.Near[a]);
-            const float* hi = reinterpret_cast<const float*>(p + r.Far[a]);
-            tn = std::max(tn, (lo[k] - r.O[a]) * r.Inv[a]);
-            tf = std::min(tf, (hi[k] - r.O[a]) * r.Inv[a]);
+            O[a] = _mm_set1_ps(r.O[a]);
+            Inv[a] = _mm_set1_ps(r.Inv[a]);
+            Near[a] = r.Near[a];
+            Far[a] = r.Far[a];
         }
-        tf = std::min(tf * FarGrowth, until);
-        near[k] = tn;
-        if (tn <= tf) mask |= 1 << k;
     }
-    return mask;
-}
+
+    int operator()(const TIndexNode& n, float until, float near[4]) const {
+        const char* p = reinterpret_cast<const char*>(&n);
+        auto plane = [&](std::size_t offset) { return _mm_load_ps(reinterpret_cast<const float*>(p + offset)); };
+        const __m128 x0 = _mm_mul_ps(_mm_sub_ps(plane(Near[0]), O[0]), Inv[0]);
+        const __m128 x1 = _mm_mul_ps(_mm_sub_ps(plane(Far[0]), O[0]), Inv[0]);
+        const __m128 y0 = _mm_mul_ps(_mm_sub_ps(plane(Near[1]), O[1]), Inv[1]);
+        const __m128 y1 = _mm_mul_ps(_mm_sub_ps(plane(Far[1]), O[1]), Inv[1]);
+        const __m128 z0 = _mm_mul_ps(_mm_sub_ps(plane(Near[2]), O[2]), Inv[2]);
+        const __m128 z1 = _mm_mul_ps(_mm_sub_ps(plane(Far[2]), O[2]), Inv[2]);
+        const __m128 tn = _mm_max_ps(_mm_max_ps(x0, y0), _mm_max_ps(z0, From));
+        __m128 tf = _mm_mul_ps(_mm_min_ps(_mm_min_ps(x1, y1), z1), _mm_set1_ps(FarGrowth));
+        tf = _mm_min_ps(tf, _mm_set1_ps(until));
+        _mm_storeu_ps(near, tn);
+        return _mm_movemask_ps(_mm_cmple_ps(tn, tf));
+    }
+
+private:
+    __m128 O[3], Inv[3], From;
+    std::size_t Near[3], Far[3];
+};
+#else
+class TBoxTest {
+public:
+    TBoxTest(const TIndexRay& r, float from) : R(r), From(from) {}
+
+    int operator()(const TIndexNode& n, float until, float near[4]) const {
+        const char* p = reinterpret_cast<const char*>(&n);
+        int mask = 0;
+        for (int k = 0; k < TIndexNode::Width; ++k) {
+            float tn = From, tf = std::numeric_limits<float>::infinity();
+            for (int a = 0; a < 3; ++a) {
+                const float* lo = reinterpret_cast<const float*>(p + R.Near[a]);
+                const float* hi = reinterpret_cast<const float*>(p + R.Far[a]);
+                tn = std::max(tn, (lo[k] - R.O[a]) * R.Inv[a]);
+                tf = std::min(tf, (hi[k] - R.O[a]) * R.Inv[a]);
+            }
+            tf = std::min(tf * FarGrowth, until);
+            near[k] = tn;
+            if (tn <= tf) mask |= 1 << k;
+        }
+        return mask;
+    }
+
+private:
+    const TIndexRay& R;
+    float From;
+};
 #endif
 
+// The children a node's box test met, for each order of its slots and each mask of met slots:
+// their number in the low three bits, then their slots two bits each, farthest first.
+struct THitOrders {
+    std::uint16_t Code[256][16];
+
+    constexpr THitOrders() : Code{} {
+        for (unsigned order = 0; order < 256; ++order)
+            for (unsigned mask = 0; mask < 16; ++mask) {
+                unsigned slots[TIndexNode::Width], count = 0;
+                for (unsigned i = 0; i < TIndexNode::Width; ++i) {
+                    const unsigned k = order >> 2 * i & 3;
+                    if (mask >> k & 1) slots[count++] = k;
+                }
+                unsigned code = count;
+                for (unsigned j = 0; j < count; ++j) code |= slots[count - 1 - j] << (3 + 2 * j);
+                Code[order][mask] = static_cast<std::uint16_t>(code);
+            }
+    }
+};
+constexpr THitOrders HitOrders;
+
 // The nearest hit (or, for AnyHit, some hit below best.T) through the index over every
-// triangle; with InLeaf only hits that count in the given leaf.
+// triangle; with InLeaf only hits that count in the given leaf. The nearest child a node's test
+// meets is visited next and the others wait on the stack, nearer ones on top.
 template <bool AnyHit, bool InLeaf>
 void SearchIndex(const TOctree& tree, const TRayInfo& r, const TLeafPart& part, TBest& best) {
     const TTriangleIndex* index = tree.Index();
@@ -259,19 +320,33 @@ void SearchIndex(const TOctree& tree, const TRayInfo& r, const TLeafPart& part, 
     const float from = Below(InLeaf ? std::max(part.T0, 0.0) : 0.0, ray.Shift);
     auto limitOf = [&] { return Above(InLeaf ? std::min(best.T, part.T1) : best.T, ray.Shift); };
     float limit = limitOf();
+    const TBoxTest hitChildren(ray, from);
     struct TEntry {
         std::uint32_t Child;
         float Near;
     };
     TEntry stack[NodeStackSize];
     int sp = 0;
-    stack[sp++] = {0, from};
-    while (sp > 0) {
-        const TEntry e = stack[--sp];
-        if (e.Near > limit) continue;
-        if (TIndexNode::IsLeaf(e.Child)) {
-            const std::uint32_t offset = TIndexNode::LeafOffset(e.Child),
-                                count = TIndexNode::LeafCount(e.Child);
+    std::uint32_t child = 0; // the root
+    for (;;) {
+        if (!TIndexNode::IsLeaf(child)) {
+            const TIndexNode& n = nodes[child];
+            alignas(16) float near[4];
+            const int mask = hitChildren(n, limit, near);
+            const unsigned code = HitOrders.Code[n.Order[ray.Octant]][mask];
+            const unsigned count = code & 7;
+            if (count != 0) {
+                // All three written whether met or not, so that no branch is guessed wrong here.
+                const unsigned k0 = code >> 3 & 3, k1 = code >> 5 & 3, k2 = code >> 7 & 3;
+                stack[sp] = {n.Child[k0], near[k0]};
+                stack[sp + 1] = {n.Child[k1], near[k1]};
+                stack[sp + 2] = {n.Child[k2], near[k2]};
+                sp += static_cast<int>(count) - 1;
+                child = n.Child[code >> (1 + 2 * count) & 3];
+                continue;
+            }
+        } else {
+            const std::uint32_t offset = TIndexNode::LeafOffset(child), count = TIndexNode::LeafCount(child);
             if constexpr (InLeaf) {
                 for (std::uint32_t k = 0; k < count; ++k)
                     if (TryTriangle<AnyHit, InLeaf>(mesh, order[offset + k], r, part, best)) {
@@ -282,19 +357,12 @@ void SearchIndex(const TOctree& tree, const TRayInfo& r, const TLeafPart& part, 
                 if (AnyHit) return;
                 limit = limitOf();
             }
-            continue;
         }
-        const TIndexNode& n = nodes[e.Child];
-        alignas(16) float near[4];
-        int mask = HitChildren(ray, n, from, limit, near);
-        // The children met onto the stack, farthest first, so that the nearest is taken next.
-        const unsigned sequence = n.Order[ray.Octant];
-        for (int i = TIndexNode::Width - 1; i >= 0; --i) {
-            const unsigned k = sequence >> 2 * i & 3;
-            // Written whether met or not, so that no branch is guessed wrong here.
-            stack[sp] = {n.Child[k], near[k]};
-            sp += mask >> k & 1;
-        }
+        do {
+            if (sp == 0) return;
+            --sp;
+        } while (stack[sp].Near > limit);
+        child = stack[sp].Child;
     }
 }
 
