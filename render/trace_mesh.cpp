@@ -52,9 +52,16 @@ void TTraceMesh::SetTriangle(std::size_t index, std::uint32_t c1, std::uint32_t 
 }
 
 std::uint32_t TTraceMesh::NetOf(std::size_t triangle) const {
+    // Successive hits of a thread mostly lie in one net, so the run of the last one is tried
+    // first; its number is only a guess, checked against the runs at hand.
+    thread_local std::size_t last = 0;
+    if (last < NetRuns.size() && NetRuns[last].First <= triangle &&
+        (last + 1 == NetRuns.size() || triangle < NetRuns[last + 1].First))
+        return NetRuns[last].Net;
     auto run = std::upper_bound(NetRuns.begin(), NetRuns.end(), triangle,
                                 [](std::size_t i, const TNetRun& r) { return i < r.First; });
-    return std::prev(run)->Net;
+    last = static_cast<std::size_t>(run - NetRuns.begin()) - 1;
+    return NetRuns[last].Net;
 }
 
 } // namespace ot

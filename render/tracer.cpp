@@ -194,10 +194,16 @@ void TTracer::ShadeMesh(const TRay& ray, THitInfo& hit, const TKoerper& body, st
                 TVektor V = -ray.Direction;
                 cs = std::max(0.0, Dot(R, V) / std::sqrt(R.SquaredLength() * V.SquaredLength()));
             }
+            // The specular power of each channel; channels of the same focus share it.
+            TVektor P;
+            if (specular) {
+                P.a = std::pow(cs, F.a + SpecularOffset);
+                P.b = F.b == F.a ? P.a : std::pow(cs, F.b + SpecularOffset);
+                P.c = F.c == F.a ? P.a : F.c == F.b ? P.b : std::pow(cs, F.c + SpecularOffset);
+            }
             auto channel = [&](double TVektor::*c) {
-                if (specular && s.Diffuse)
-                    return (std::pow(cs, F.*c + SpecularOffset) * S.*c + D.*c * cd) * C.*c;
-                if (specular) return std::pow(cs, F.*c + SpecularOffset) * S.*c * C.*c;
+                if (specular && s.Diffuse) return (P.*c * S.*c + D.*c * cd) * C.*c;
+                if (specular) return P.*c * S.*c * C.*c;
                 return D.*c * cd * C.*c;
             };
             const bool shaded = specular || s.Diffuse;
