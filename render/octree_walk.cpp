@@ -490,6 +490,10 @@ bool FindNearest(const TOctree& octree, const TVektor& origin, const TVektor& di
     TBest best;
     SearchIndex<false, false>(octree, r, TLeafPart{}, best);
     if (!best.Found) return false; // no triangle is hit at all
+    // The shading reads the model's triangle of the hit next: it is fetched while the hit is
+    // confirmed.
+    const TTraceMesh& mesh = octree.Mesh();
+    if (best.Triangle < mesh.Sources.size()) __builtin_prefetch(mesh.Sources[best.Triangle]);
     if (!WalkGives<0>(octree, best)) {
         best = TBest{};
         if (!Walk<false>(octree, r, Infinity, best)) return false;
