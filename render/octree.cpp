@@ -598,6 +598,11 @@ void TOctree::BuildCells(const TCellBox& sceneBox) {
             TFloatBox regions[8];
             if (childrenAreLeaves)
                 for (int k = 0; k < 8; ++k) regions[k] = ContentRegion(grown[k]);
+            // Counted and gathered here and stored once: the pieces of neighbouring items share
+            // cache lines, which other cores write meanwhile.
+            std::array<std::size_t, 8> count{};
+            std::array<TFloatBox, 8> content;
+            if (childrenAreLeaves) content.fill(EmptyContent);
             for (std::size_t r = item.Begin; r < item.End; ++r) {
                 Prefetch(Mesh_, std::span<const std::uint32_t>(levelRefs.data(), item.End), r);
                 const TTraceTriangle& t = Mesh_[levelRefs[r]];
@@ -622,18 +627,20 @@ void TOctree::BuildCells(const TCellBox& sceneBox) {
                     if (inside || (moderate ? CrossesBox<TAxisPatches>(t.P1, t.P2, t.P3, b)
                                             : CrossesBox<TGeneralPatches>(t.P1, t.P2, t.P3, b))) {
                         mask |= 1u << k;
-                        ++item.Count[static_cast<std::size_t>(k)];
+                        ++count[static_cast<std::size_t>(k)];
                     }
                 }
                 masks[r] = static_cast<std::uint8_t>(mask);
                 if (childrenAreLeaves && mask) {
-                    const TFloatBox box = TriangleBox(t);
+                    const TFloatBox box = OutwardBox(lo, hi); // the triangle's box
                     for (unsigned m = mask; m; m &= m - 1) {
                         const int k = __builtin_ctz(m);
-                        contents[w][static_cast<std::size_t>(k)].Add(Clip(box, regions[k]));
+                        content[static_cast<std::size_t>(k)].Add(Clip(box, regions[k]));
                     }
                 }
             }
+            item.Count = count;
+            if (childrenAreLeaves) contents[w] = content;
         });
         if (IsCancelled()) break;
 
@@ -679,10 +686,11 @@ void TOctree::BuildCells(const TCellBox& sceneBox) {
         }
         TBulkVector<std::uint32_t> nextRefs(childTotal);
         ParallelFor(0, items.size(), [&](std::size_t w) {
-            TItem& item = items[w];
+            const TItem& item = items[w];
+            std::array<std::size_t, 8> at = item.Count;
             for (std::size_t r = item.Begin; r < item.End; ++r)
                 for (unsigned m = masks[r]; m; m &= m - 1)
-                    nextRefs[item.Count[static_cast<std::size_t>(__builtin_ctz(m))]++] = levelRefs[r];
+                    nextRefs[at[static_cast<std::size_t>(__builtin_ctz(m))]++] = levelRefs[r];
         });
         TBulkVector<std::uint8_t>().swap(masks);
 
