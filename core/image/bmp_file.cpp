@@ -85,11 +85,9 @@ std::unique_ptr<TBmpFile> TBmpFile::Create(const std::filesystem::path& path, in
     Put16(b, OffBits, static_cast<std::uint16_t>(bitsPerPixel));
     Put32(b, OffCompression, Uncompressed);
 
-    image->Modified = true;
-    if (!image->Save()) {
-        image->Modified = false; // nothing is to be retried when the object goes
-        return nullptr;
-    }
+    // Blank as it is, the file is saved again before anything relies on it: no need to wait
+    // for the disk.
+    if (!SaveFile(path, b, TBackup::None, TFlush::Skip)) return nullptr;
     return image;
 }
 

@@ -101,14 +101,15 @@ TSaveStatus Failed(int error) { return {SaveFailureFromErrno(error)}; }
 
 } // namespace
 
-TSaveStatus SaveFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, TBackup backup) {
+TSaveStatus SaveFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, TBackup backup,
+                     TFlush flush) {
     const std::filesystem::path target = SaveTarget(path);
     std::string pattern = TemporaryPattern(target);
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) return Failed(errno);
     std::filesystem::path temp = pattern;
     int error = WriteAll(fd, bytes);
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (error == 0 && flush == TFlush::Wait && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
     std::error_code ec;
     if (error == 0) {

@@ -11,6 +11,10 @@
 namespace ot {
 
 enum class TBackup { None, Keep };
+// Whether a save waits until its bytes are on the disk before it puts the file in place. Only a
+// file that is saved again before anything relies on it (a blank image made to be filled) may
+// skip that wait.
+enum class TFlush { Wait, Skip };
 
 // Why a save did not put the file in place.
 enum class TSaveFailure {
@@ -39,7 +43,7 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::pa
 // which is written (its ".bak" beside it) while the link stays. Fails, with the target as it
 // was, when any step fails.
 TSaveStatus SaveFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
-                     TBackup backup = TBackup::None);
+                     TBackup backup = TBackup::None, TFlush flush = TFlush::Wait);
 
 // The name a kept backup of the target gets: the extension replaced by ".bak".
 std::filesystem::path BackupPath(const std::filesystem::path& target);
