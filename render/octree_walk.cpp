@@ -333,6 +333,11 @@ void SearchIndex(const TOctree& tree, const TRayInfo& r, const TLeafPart& part, 
             const TIndexNode& n = nodes[child];
             alignas(16) float near[4];
             const int mask = hitChildren(n, limit, near);
+            if (mask != 0 && (mask & (mask - 1)) == 0) {
+                // One child met: no order to look up and nothing to keep.
+                child = n.Child[__builtin_ctz(static_cast<unsigned>(mask))];
+                continue;
+            }
             const unsigned code = HitOrders.Code[n.Order[ray.Octant]][mask];
             const unsigned count = code & 7;
             if (count != 0) {
