@@ -386,23 +386,31 @@ bool DeepInLeaf(const TCellBox& b, const TCellBox& all, const TVektor& q) {
 }
 
 // Whether the walk of the leaves would give this hit: see the top of the file. Successive rays
-// of a thread mostly end in the same leaf, so the leaf of the last hit (of each kind) is tried
-// first: a point that deep inside a leaf's box lies on no centre plane above it, so the descent
-// from the root would find that leaf too. Only its number is kept, and used only where it is a
-// leaf of the tree at hand.
+// of a thread mostly end in the leaves of the rays before them (a pixel's first ray in the leaf
+// of the pixel before it, its mirror ray in the leaf of that pixel's mirror ray), so the leaves
+// of the last two hits (of each kind) are tried first: a point that deep inside a leaf's box
+// lies on no centre plane above it, so the descent from the root would find that leaf too. Only
+// their numbers are kept, and used only where they are leaves of the tree at hand.
 template <int Kind>
 bool WalkGives(const TOctree& tree, const TBest& hit) {
-    thread_local std::size_t last = 0;
+    thread_local std::size_t last[2] = {0, 0}; // the more recently found first
     const TOctreeCell* root = tree.Root();
     const TVektor& q = hit.Point;
     const std::span<const TOctreeCell> cells = tree.AllCells();
+    auto holds = [&](std::size_t i) {
+        return i < cells.size() && cells[i].IsLeaf && DeepInLeaf<true>(cells[i].Box, root->Box, q);
+    };
     const TOctreeCell* leaf = nullptr;
-    if (last < cells.size() && cells[last].IsLeaf && DeepInLeaf<true>(cells[last].Box, root->Box, q)) {
-        leaf = &cells[last];
+    if (holds(last[0])) {
+        leaf = &cells[last[0]];
+    } else if (holds(last[1])) {
+        leaf = &cells[last[1]];
+        std::swap(last[0], last[1]);
     } else {
         leaf = tree.LeafAt(root, q);
         if (!leaf || !DeepInLeaf<false>(leaf->Box, root->Box, q)) return false;
-        last = static_cast<std::size_t>(leaf - cells.data());
+        last[1] = last[0];
+        last[0] = static_cast<std::size_t>(leaf - cells.data());
     }
     auto refs = tree.Refs(*leaf);
     return std::binary_search(refs.begin(), refs.end(), hit.Triangle);
