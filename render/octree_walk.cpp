@@ -237,7 +237,9 @@ public:
 
     int operator()(const TIndexNode& n, float until, float near[4]) const {
         const char* p = reinterpret_cast<const char*>(&n);
-        auto plane = [&](std::size_t offset) { return _mm_load_ps(reinterpret_cast<const float*>(p + offset)); };
+        auto plane = [&](std::size_t offset) {
+            return _mm_load_ps(reinterpret_cast<const float*>(p + offset));
+        };
         const __m128 x0 = _mm_mul_ps(_mm_sub_ps(plane(Near[0]), O[0]), Inv[0]);
         const __m128 x1 = _mm_mul_ps(_mm_sub_ps(plane(Far[0]), O[0]), Inv[0]);
         const __m128 y0 = _mm_mul_ps(_mm_sub_ps(plane(Near[1]), O[1]), Inv[1]);
