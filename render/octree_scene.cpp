@@ -2,6 +2,7 @@
 // smallest x with that corner first, and the triangles gathered into the flat mesh.
 
 #include "core/mesh/netz_koerper.h"
+#include "core/mesh/vertex_numbering.h"
 #include "core/scene/szene.h"
 #include "core/settings/render_settings.h"
 #include "render/octree.h"
@@ -14,49 +15,6 @@
 #include <vector>
 
 namespace ot {
-
-namespace {
-
-// The numbers of a net's vertices by their addresses, for the corners of its triangles; room
-// for count of them. Beyond that (which only corners of other lists can give) a corner has no
-// number.
-class TVertexNumbers {
-public:
-    static constexpr std::uint32_t None = 0xFFFFFFFFu;
-
-    explicit TVertexNumbers(std::size_t count) : Room(count) {
-        while ((std::size_t{1} << Bits) < 2 * count + 2) ++Bits;
-        Slots.assign(std::size_t{1} << Bits, {nullptr, None});
-    }
-    // The number of the vertex, to be set where it is None; past the room a number that is
-    // None and is not kept.
-    std::uint32_t& Find(const TPunkt* p) {
-        for (std::size_t i = Home(p);; i = (i + 1) & Mask()) {
-            if (Slots[i].first == p) return Slots[i].second;
-            if (Slots[i].first) continue;
-            if (Filled == Room) break;
-            ++Filled;
-            Slots[i].first = p;
-            return Slots[i].second;
-        }
-        Beyond = None;
-        return Beyond;
-    }
-
-private:
-    std::size_t Mask() const { return (std::size_t{1} << Bits) - 1; }
-    std::size_t Home(const TPunkt* p) const {
-        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(p) >> 4) * 0x9E3779B97F4A7C15ull >>
-                                        (64 - Bits));
-    }
-
-    std::size_t Room, Filled = 0;
-    int Bits = 1;
-    std::vector<std::pair<const TPunkt*, std::uint32_t>> Slots;
-    std::uint32_t Beyond = None;
-};
-
-} // namespace
 
 TOctree::TOctree(TSzene* scene, const TRenderSettings* settings, bool pumpMessages)
     : Scene(scene), PumpMessages(pumpMessages),
@@ -133,8 +91,8 @@ bool TOctree::GatherScene(TCellBox& box) {
     // Each net's triangles sorted by their smallest x with that corner first, then gathered in
     // list order, their corners numbered in the order they are first met, so that the corners of
     // neighbouring triangles lie side by side too. The sort parameters belong to the thread that
-    // sorts; the calling thread's are left as the sort leaves them. Corners beyond the number of
-    // the net's vertices (which only corners of other lists can give) are placed afterwards.
+    // sorts; the calling thread's are left as the sort leaves them. A corner that is not in the
+    // net's own vertex list (a vertex of another list) is placed afterwards.
     struct TForeign {
         std::size_t Triangle;
         int Corner;
@@ -149,19 +107,24 @@ bool TOctree::GatherScene(TCellBox& box) {
             net.PutMinXCornerFirst();
             net.SortTriangles(TTriangleSortMode::ByX, nullptr, nullptr);
             const std::size_t room = net.Vertices().Size();
-            TVertexNumbers numbers(room);
+            const TVertexNumbering inList(net.Vertices());
+            std::vector<std::uint32_t> number(room, TVertexNumbering::None); // by place in the list
             std::size_t used = 0, k = firstTriangle[i];
             for (const TDreieck& t : net.Triangles()) {
                 if (!representable(t)) continue;
                 std::uint32_t c[TDreieck::CornerCount];
                 for (int j = 0; j < TDreieck::CornerCount; ++j) {
-                    std::uint32_t& number = numbers.Find(t.Corner(j));
-                    if (number == TVertexNumbers::None && used < room) {
-                        number = static_cast<std::uint32_t>(firstVertex[i] + used++);
-                        Mesh_.SetVertex(number, t.Position(j));
+                    const std::uint32_t place = inList.Find(t.Corner(j));
+                    if (place == TVertexNumbering::None) {
+                        c[j] = TVertexNumbering::None;
+                        foreign[i].push_back({k, j, t.Corner(j)});
+                        continue;
                     }
-                    c[j] = number;
-                    if (number == TVertexNumbers::None) foreign[i].push_back({k, j, t.Corner(j)});
+                    if (number[place] == TVertexNumbering::None) {
+                        number[place] = static_cast<std::uint32_t>(firstVertex[i] + used++);
+                        Mesh_.SetVertex(number[place], t.Position(j));
+                    }
+                    c[j] = number[place];
                 }
                 Mesh_.SetTriangle(k++, c[0], c[1], c[2], t.FaceNormal, &t);
             }

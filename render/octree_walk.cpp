@@ -63,6 +63,21 @@ struct TBest {
     TVektor Point;
     std::uint32_t Triangle = 0;
     bool Found = false;
+
+    // Whether a hit of the triangle at t would take the place of this one: for AnyHit any hit
+    // below T; else a nearer one, or one as near of a triangle earlier in the mesh (and so in
+    // every leaf's references).
+    template <bool AnyHit>
+    bool Yields(double t, std::uint32_t triangle) const {
+        if constexpr (AnyHit) return t < T;
+        return !(t > T || (t == T && triangle > Triangle));
+    }
+    void Take(double t, const TVektor& point, std::uint32_t triangle) {
+        T = t;
+        Point = point;
+        Triangle = triangle;
+        Found = true;
+    }
 };
 
 // The part of the ray inside one leaf, for the search of its triangles.
@@ -107,29 +122,21 @@ inline bool MeetsContent(const TRayInfo& r, const TOctreeCell& cell, double limi
     return tn <= tf && tf >= 0 && tn <= limit;
 }
 
-// Tests one triangle; true when it became the best hit. Of equal distances the triangle earlier
-// in the mesh (and so in every leaf's references) stays.
+// Tests one triangle; true when it became the best hit.
 template <bool AnyHit, bool InLeaf>
 inline bool TryTriangle(const TTraceMesh& mesh, std::uint32_t index, const TRayInfo& r, const TLeafPart& part,
                         TBest& best) {
     const TTraceTriangle& tri = mesh[index];
     double t;
     if (!IntersectPlane(r.Origin, r.Direction, tri, t)) return false;
-    if constexpr (AnyHit) {
-        if (!(t < best.T)) return false;
-    } else {
-        if (t > best.T || (t == best.T && index > best.Triangle)) return false;
-    }
+    if (!best.Yields<AnyHit>(t, index)) return false;
     TVektor q;
     if (!InsideTriangle(r.Origin, r.Direction, tri, t, q)) return false;
     if constexpr (InLeaf) {
         if (!InAcceptedBounds(part.Leaf->Bounds, q)) return false;
         if (!std::binary_search(part.Refs.begin(), part.Refs.end(), index)) return false;
     }
-    best.T = t;
-    best.Point = q;
-    best.Triangle = index;
-    best.Found = true;
+    best.Take(t, q, index);
     return true;
 }
 
@@ -147,15 +154,8 @@ inline bool TakeLeafHits(const TTraceMesh& mesh, const std::uint32_t* tris, std:
         const auto k = static_cast<unsigned>(__builtin_ctz(static_cast<unsigned>(mask)));
         const double t = hits.T[k];
         const std::uint32_t index = tris[k];
-        if constexpr (AnyHit) {
-            if (!(t < best.T)) continue;
-        } else {
-            if (t > best.T || (t == best.T && index > best.Triangle)) continue;
-        }
-        best.T = t;
-        best.Point = hits.Point(k);
-        best.Triangle = index;
-        best.Found = true;
+        if (!best.Yields<AnyHit>(t, index)) continue;
+        best.Take(t, hits.Point(k), index);
         if (AnyHit) return true;
         taken = true;
     }
