@@ -40,7 +40,6 @@ TPainterShader::TSurface TPainterShader::Surface(const TMaterial& m) const {
     const TVektor& F = focus.Color;
     s.Exponent = {F.a + PainterSpecularOffset, F.b + PainterSpecularOffset, F.c + PainterSpecularOffset};
     s.PositiveExponents = s.Exponent.a > 0 && s.Exponent.b > 0 && s.Exponent.c > 0;
-    s.OneExponent = s.Exponent.a == s.Exponent.b && s.Exponent.b == s.Exponent.c;
     s.AmbientTerm = Mul(Ambient, s.DiffuseColor);
     return s;
 }
@@ -75,12 +74,7 @@ TVektor TPainterShader::Shade(const TSurface& s, const TDreieck& triangle, const
             const double d = Dot(r, u);
             const double cs = d > 0 ? std::max(0.0, d / std::sqrt(r.SquaredLength() * uu)) : 0.0;
             // The cosine is never negative: raised to a positive power, zero stays zero.
-            TVektor p;
-            if (cs != 0 || !s.PositiveExponents) {
-                p.a = std::pow(cs, E.a);
-                p.b = s.OneExponent ? p.a : std::pow(cs, E.b);
-                p.c = s.OneExponent ? p.a : std::pow(cs, E.c);
-            }
+            const TVektor p = cs != 0 || !s.PositiveExponents ? PowersOf(cs, E) : TVektor();
             if (s.Diffuse) {
                 acc.a += lc.a * (p.a * S.a + D.a * cd);
                 acc.b += lc.b * (p.b * S.b + D.b * cd);

@@ -9,6 +9,7 @@
 
 #include "core/geometry/vektor.h"
 
+#include <cmath>
 #include <vector>
 
 namespace ot {
@@ -23,6 +24,16 @@ inline constexpr double PainterSpecularOffset = 0.1;
 
 TVektor ShadeTriangle(const TSzene& scene, const TNetz& net, const TDreieck& triangle);
 
+// The base raised to each of the three exponents, taken once for exponents that are equal: a
+// highlight's power per colour channel, as the painter and the tracer shade it.
+inline TVektor PowersOf(double base, const TVektor& e) {
+    TVektor p;
+    p.a = std::pow(base, e.a);
+    p.b = e.b == e.a ? p.a : std::pow(base, e.b);
+    p.c = e.c == e.a ? p.a : e.c == e.b ? p.b : std::pow(base, e.c);
+    return p;
+}
+
 class TPainterShader {
 public:
     // A material's terms as the shading uses them.
@@ -30,8 +41,6 @@ public:
         bool Own = false, Diffuse = false, Highlight = false;
         // Every exponent above zero, so that a zero cosine gives a zero power.
         bool PositiveExponents = false;
-        // The three exponents equal, so that one power serves them all.
-        bool OneExponent = false;
         TVektor OwnColor, DiffuseColor, SpecularColor, Exponent, AmbientTerm;
     };
 

@@ -6,6 +6,7 @@
 #include "core/settings/render_settings.h"
 #include "render/octree.h"
 #include "render/octree_walk.h"
+#include "render/shade_triangle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -194,13 +195,10 @@ void TTracer::ShadeMesh(const TRay& ray, THitInfo& hit, const TKoerper& body, st
                 TVektor V = -ray.Direction;
                 cs = std::max(0.0, Dot(R, V) / std::sqrt(R.SquaredLength() * V.SquaredLength()));
             }
-            // The specular power of each channel; channels of the same focus share it.
-            TVektor P;
-            if (specular) {
-                P.a = std::pow(cs, F.a + SpecularOffset);
-                P.b = F.b == F.a ? P.a : std::pow(cs, F.b + SpecularOffset);
-                P.c = F.c == F.a ? P.a : F.c == F.b ? P.b : std::pow(cs, F.c + SpecularOffset);
-            }
+            // The specular power of each channel.
+            const TVektor P =
+                specular ? PowersOf(cs, {F.a + SpecularOffset, F.b + SpecularOffset, F.c + SpecularOffset})
+                         : TVektor();
             auto channel = [&](double TVektor::*c) {
                 if (specular && s.Diffuse) return (P.*c * S.*c + D.*c * cd) * C.*c;
                 if (specular) return P.*c * S.*c * C.*c;
